@@ -122,6 +122,25 @@ public:
                         std::optional<Seconds> delay = {});
     void unschedule(std::string_view key);
     bool is_scheduled(std::string_view key) const;
+
+    // The same for a member function of the node's own class, which is then its own key.
+    template <class Self>
+    void schedule(Seconds delay, void (Self::*member)())
+    {
+        schedule(key_of(member), delay, bound(member));
+    }
+    template <class Self>
+    void schedule_every(Seconds interval, void (Self::*member)(), int times = endless,
+                        std::optional<Seconds> delay = {})
+    {
+        schedule_every(key_of(member), interval, bound(member), times, delay);
+    }
+    template <class Self>
+    void unschedule(void (Self::*member)())
+    {
+        unschedule(key_of(member));
+    }
+
     // Called once a frame, after the actions. An empty function stops it.
     void on_update(std::function<void(Seconds)> update) { update_ = std::move(update); }
 
@@ -155,6 +174,17 @@ private:
         bool waits_for_next_frame = false;
         bool ended = false;
     };
+
+    template <class Self>
+    static std::string key_of(void (Self::*member)())
+    {
+        return {reinterpret_cast<const char*>(&member), sizeof member};
+    }
+    template <class Self>
+    Callback bound(void (Self::*member)())
+    {
+        return [self = static_cast<Self*>(this), member] { (self->*member)(); };
+    }
 
     Node* build_child(std::unique_ptr<Node> child, int z);
     void insert(std::unique_ptr<Node> child, int z);

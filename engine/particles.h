@@ -17,6 +17,7 @@ public:
     bool emitting() const { return emitting_; }
     // Of its emission; -1 when that has no end.
     Seconds duration() const { return settings_.duration; }
+    void set_duration(Seconds duration) { settings_.duration = duration; }
     // Grouped particles move with the system; the others stay where they were born.
     void set_grouped(bool grouped) { grouped_ = grouped; }
     const std::string& file() const { return file_; }

@@ -1,0 +1,46 @@
+#include "shell/level_table.h"
+
+#include "levels/mother/Mom_Spa_View.h"
+#include "shell/screens/LevelScreen.h"
+#include "shell/screens/Loading_Screen.h"
+#include "shell/screens/MainScreen.h"
+#include "shell/screens/Middle_Loading.h"
+
+namespace tindrel {
+namespace {
+
+constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
+    {"Loading_Screen", Loading_Screen::createScene},
+    {"Middle_Loading", Middle_Loading::createScene},
+    {"MainScreen", MainScreen::createScene},
+    {"LevelScreen", LevelScreen::createScene},
+    {"Mom_Spa_View", Mom_Spa_View::createScene},
+};
+
+// Both count from 1.
+constexpr std::array Heads{"Dressup_View",   "Bag_Packing_View",         "Mom_Eating_View",
+                           "Mom_Spa_View",   "Room_Cleaning_View",       "Mom_Doctor_View",
+                           "Tindrel_View",   "Cloth_Wash_View",          "BabyEating_View",
+                           "Alarm_View",     "PopIt_Game",               "Baby_Bath_View",
+                           "New_Room_Decoration_View", "New_Dressup_View"};
+constexpr std::array Sub_Levels{"Dressup_View", "Fruit_Collection_View", "Food_Collection_View", "Toy_Collection_View"};
+
+} // namespace
+
+SceneMaker Level_Head(int Level, int Sub_Level)
+{
+    if (Level < 1 || Level > Total_Level || (Level == 1 && (Sub_Level < 1 || Sub_Level > std::ssize(Sub_Levels))))
+        return nullptr;
+    const SceneMaker Head = Scene_Named(Level == 1 ? Sub_Levels[Sub_Level - 1] : Heads[Level - 1]);
+    return Head ? Head : LevelScreen::createScene; // a level that is not built yet
+}
+
+SceneMaker Scene_Named(std::string_view Name)
+{
+    for (const auto& [Class, Maker] : Scenes)
+        if (Class == Name)
+            return Maker;
+    return nullptr;
+}
+
+} // namespace tindrel

@@ -1,0 +1,30 @@
+// The pointing hand that shows the child what to do next. Its fingertip is on the points that it is given.
+#pragma once
+
+#include "engine/sprite.h"
+
+namespace tindrel {
+
+class Hand_Indication final : public Layer
+{
+public:
+    // The usual hint: half size, until the hand is hidden.
+    void Tap(Vec2 Position, Seconds Delay, int Rotation) { TapEffect(Position, Delay, 0.5, endless, Rotation); }
+
+    void HideHand();
+    void TapEffect(Vec2 Position, Seconds Delay, double Scale, int Repeat, int Rotation);
+    void OneWayMove(Vec2 From, Vec2 To, int Rotation, Seconds Delay, double Scale, int Repeat);
+    void TowWayMove(Vec2 A, Vec2 B, int Rotation, Seconds Delay, double Scale, int Repeat);
+    void FourMove(Vec2 P1, Vec2 P2, Vec2 P3, Vec2 P4, int Rotation, Seconds Delay, double Scale, int Repeat);
+    // Wiggles in place. Unlike the others it does not end the motion before it.
+    void Arrow1Indi(Vec2 Position, Seconds Delay, double Scale, double Rotation, int Repeat, bool Slide);
+
+    // Some scenes take its box as their drop zone.
+    Sprite* Hand_Sprite = nullptr;
+
+private:
+    bool init() override;
+    void Begin_Motion(double Rotation, double Scale);
+};
+
+} // namespace tindrel
