@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 std::string svg(const std::string& contents, const std::string& attributes = "")
 {
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xi="http://www.w3.org/2001/XInclude" )" + attributes + ">" + contents + "</svg>";
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xi="http://www.w3.org/2001/XInclude" )" + attributes + ">" +
+           contents + "</svg>";
 }
 
 std::string square(const std::string& name, const std::string& contents = "")
@@ -29,7 +30,8 @@ std::string read(const fs::path& file)
     return text.str();
 }
 
-class picture final {
+class picture final
+{
 public:
     explicit picture(const fs::path& file)
     {
@@ -47,7 +49,8 @@ private:
     surface pixels_{nullptr, SDL_FreeSurface};
 };
 
-class Bake : public testing::Test {
+class Bake : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -70,7 +73,8 @@ protected:
     std::string bake(bool should_succeed = true)
     {
         std::ostringstream command;
-        command << fs::path(TINDREL_BAKE) << ' ' << sources << ' ' << out << " >" << root / "log" << " 2>&1";
+        command << fs::path(TINDREL_BAKE) << ' ' << sources << ' ' << out << " >" << root / "log"
+                << " 2>&1";
         const bool succeeded = std::system(command.str().c_str()) == 0;
         const std::string printed = read(root / "log");
         EXPECT_EQ(succeeded, should_succeed) << printed;
@@ -82,8 +86,9 @@ protected:
 
 TEST_F(Bake, DrawsEachSymbolAloneAndBleedsItsColour)
 {
-    write("pictures/room.svg", svg("<rect width='99' height='99'/>" + square("Wall.jpg") + square("helper") +
-        "<symbol id='Toy.png' viewBox='-10 -10 30 20'><rect width='5' height='5' fill='#ff8000'/></symbol>"));
+    write("pictures/room.svg",
+          svg("<rect width='99' height='99'/>" + square("Wall.jpg") + square("helper") +
+              "<symbol id='Toy.png' viewBox='-10 -10 30 20'><rect width='5' height='5' fill='#ff8000'/></symbol>"));
     EXPECT_EQ(bake(), "Baked 2 files\n");
 
     const picture toy(out / "Toy.png");
@@ -98,9 +103,9 @@ TEST_F(Bake, AtlasSaysWhereEachPictureIsOnThePageAndInTheFigure)
 {
     write("skeletons/Doll.json", "{}");
     write("pictures/Doll.skeleton.svg",
-        svg("<symbol id='Foot'><rect x='20' y='0' width='20' height='10' fill='#00f'/></symbol>"
-            "<symbol id='Head'><rect x='-40' y='-180' width='60' height='40' fill='#f00'/></symbol>",
-            "viewBox='-100 -200 200 220' data-resolution='0.5'"));
+          svg("<symbol id='Foot'><rect x='20' y='0' width='20' height='10' fill='#00f'/></symbol>"
+              "<symbol id='Head'><rect x='-40' y='-180' width='60' height='40' fill='#f00'/></symbol>",
+              "viewBox='-100 -200 200 220' data-resolution='0.5'"));
     bake();
 
     EXPECT_EQ(read(out / "Doll.json"), "{}");
@@ -143,7 +148,8 @@ TEST_F(Bake, RedoesOnlyWhatChangedAndRemovesWhatIsGone)
 
 TEST_F(Bake, SaysInOneLineWhatIsBrokenAndWhere)
 {
-    const struct {
+    const struct
+    {
         std::string file, text, complaint;
     } cases[] = {
         {"pictures/x.svg", "<svg>\n<g></svg>", "line 2"},

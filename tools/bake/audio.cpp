@@ -16,13 +16,16 @@ namespace {
 constexpr int sample_rate = 44100;
 
 constexpr double shared_level = -18; // dB, as the RMS of the loudest moment
-constexpr double moment = 0.1; // seconds
-constexpr double highest_peak = -3; // dB; decoding overshoots a little
-constexpr double died_away = -55; // dB below the peak
+constexpr double moment = 0.1;       // seconds
+constexpr double highest_peak = -3;  // dB; decoding overshoots a little
+constexpr double died_away = -55;    // dB below the peak
 
 const std::string raw_format = "-t f32 -c 1 -r " + std::to_string(sample_rate);
 
-double amplitude(double decibels) { return std::pow(10, decibels / 20); }
+double amplitude(double decibels)
+{
+    return std::pow(10, decibels / 20);
+}
 
 std::size_t sample_count(double seconds)
 {
@@ -54,7 +57,8 @@ void append_words(std::vector<std::string>& command, const std::string& text)
         command.push_back(word);
 }
 
-struct sox_file {
+struct sox_file
+{
     std::string format;
     std::string path;
 };
@@ -103,7 +107,7 @@ samples speak(const std::string& words)
     const scratch_folder scratch;
     const std::string speech = scratch.file("speech.wav");
     run_program({"flite", "-voice", "slt", "-t", words, "-o", speech});
-    return sox_samples({"", speech}, "gain -n -6 silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse");
+    return sox_samples({"", speech}, "gain -n -6 silence 1 0.005 0.2% reverse silence 1 0.005 0.2% reverse");
 }
 
 samples apply_effects(const samples& sound, const std::string& effects)

@@ -12,7 +12,8 @@
 namespace bake {
 
 /// A fault that says in which file it lies.
-class file_error final : public std::runtime_error {
+class file_error final : public std::runtime_error
+{
 public:
     file_error(const std::filesystem::path& file, const std::string& fault)
         : std::runtime_error(file.string() + ": " + fault)

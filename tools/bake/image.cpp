@@ -15,7 +15,8 @@ std::string encode(const image& picture, const char* format, const char* option,
 {
     static_assert(sizeof(pixel) == 4);
     const owned<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_data(&picture.at(0, 0).red, GDK_COLORSPACE_RGB, true, 8,
-        picture.width(), picture.height(), picture.width() * 4, nullptr, nullptr));
+                                                           picture.width(), picture.height(), picture.width() * 4,
+                                                           nullptr, nullptr));
     char* bytes = nullptr;
     gsize size = 0;
     GError* error = nullptr;

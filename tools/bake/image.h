@@ -7,16 +7,19 @@
 
 namespace bake {
 
-struct pixel {
+struct pixel
+{
     std::uint8_t red = 0, green = 0, blue = 0, alpha = 0;
 };
 
 /// Counted in pixels from the top left.
-struct area {
+struct area
+{
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-class image final {
+class image final
+{
 public:
     /// A transparent image.
     image(int width, int height);

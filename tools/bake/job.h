@@ -8,7 +8,8 @@
 
 namespace bake {
 
-struct job {
+struct job
+{
     /// The file to blame when the job fails.
     std::filesystem::path source;
     /// The names of the files that it makes.

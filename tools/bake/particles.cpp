@@ -14,13 +14,25 @@ namespace {
 
 using nlohmann::json;
 
-bool is_text(const json& value) { return value.is_string(); }
+bool is_text(const json& value)
+{
+    return value.is_string();
+}
 
-bool is_number(const json& value) { return value.is_number(); }
+bool is_number(const json& value)
+{
+    return value.is_number();
+}
 
-bool is_pair(const json& value) { return value.is_array() && value.size() == 2 && std::ranges::all_of(value, is_number); }
+bool is_pair(const json& value)
+{
+    return value.is_array() && value.size() == 2 && std::ranges::all_of(value, is_number);
+}
 
-bool is_range(const json& value) { return is_pair(value) && value[0] <= value[1]; }
+bool is_range(const json& value)
+{
+    return is_pair(value) && value[0] <= value[1];
+}
 
 bool is_colour(const json& value)
 {
@@ -28,13 +40,16 @@ bool is_colour(const json& value)
     return text.size() == 7 && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
 }
 
-bool is_palette(const json& value) { return value.is_array() && !value.empty() && std::ranges::all_of(value, is_colour); }
+bool is_palette(const json& value)
+{
+    return value.is_array() && !value.empty() && std::ranges::all_of(value, is_colour);
+}
 
 const std::map<std::string, bool (*)(const json&)> settings_forms = {
-    {"texture", is_text}, {"duration", is_number}, {"rate", is_number}, {"most", is_number},
-    {"area", is_pair}, {"offset", is_pair}, {"gravity", is_pair}, {"life", is_range},
-    {"angle", is_range}, {"speed", is_range}, {"size", is_range}, {"growth", is_number},
-    {"turn", is_range}, {"spin", is_range}, {"colours", is_palette}, {"opacity", is_pair},
+    {"texture", is_text}, {"duration", is_number}, {"rate", is_number},     {"most", is_number},
+    {"area", is_pair},    {"offset", is_pair},     {"gravity", is_pair},    {"life", is_range},
+    {"angle", is_range},  {"speed", is_range},     {"size", is_range},      {"growth", is_number},
+    {"turn", is_range},   {"spin", is_range},      {"colours", is_palette}, {"opacity", is_pair},
 };
 
 void append_value(pugi::xml_node parent, const json& value)

@@ -16,7 +16,8 @@ void run_program(const std::vector<std::string>& command)
     GError* error = nullptr;
     // With descriptors left as they are GLib need not fork, which is slow in a process that holds many pictures.
     const auto flags = GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_LEAVE_DESCRIPTORS_OPEN | G_SPAWN_STDOUT_TO_DEV_NULL);
-    if (!g_spawn_sync(nullptr, arguments.data(), nullptr, flags, nullptr, nullptr, nullptr, &complaint, &status, &error))
+    if (!g_spawn_sync(nullptr, arguments.data(), nullptr, flags, nullptr, nullptr, nullptr, &complaint, &status,
+                      &error))
         throw_error(error);
     const owned<char, g_free> keeper(complaint);
     if (status != 0) {

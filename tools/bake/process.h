@@ -11,7 +11,8 @@ namespace bake {
 void run_program(const std::vector<std::string>& command);
 
 /// A new folder that is removed, with all in it, when this goes.
-class scratch_folder final {
+class scratch_folder final
+{
 public:
     scratch_folder();
     ~scratch_folder();

@@ -69,7 +69,8 @@ void bring_in_includes(const fs::path& file, pugi::xml_node root)
 }
 
 /// librsvg draws nothing for a dangling reference and takes the first of two equal ids, both without a word.
-class reference_check final : public pugi::xml_tree_walker {
+class reference_check final : public pugi::xml_tree_walker
+{
 public:
     explicit reference_check(fs::path file) : file_(std::move(file)) {}
 

@@ -9,16 +9,19 @@
 namespace bake {
 
 /// In SVG's units, with y pointing down.
-struct view_box {
+struct view_box
+{
     double x = 0, y = 0, width = 0, height = 0;
 };
 
-struct symbol {
+struct symbol
+{
     std::string id;
     std::optional<view_box> box;
 };
 
-class sheet final {
+class sheet final
+{
 public:
     /// Throws if the sheet is not XML, uses an id twice, or refers to a file or an id that isn't there.
     explicit sheet(const std::filesystem::path& file);

@@ -16,7 +16,8 @@ namespace {
 /// Clear pixels between pictures, so that filtering one never picks up the colour that bleeds from the next.
 constexpr int gap = 4;
 
-struct piece {
+struct piece
+{
     std::string name;
     area on_canvas;
     image pixels;

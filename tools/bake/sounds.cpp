@@ -27,7 +27,10 @@ void check_keys(const json& object, const std::set<std::string>& known)
 }
 
 /// A value that may be given as one or as a list, as a list.
-json as_list(const json& value) { return value.is_array() ? value : json::array({value}); }
+json as_list(const json& value)
+{
+    return value.is_array() ? value : json::array({value});
+}
 
 std::string with_pitch(std::string effects, const std::string& pitch)
 {
@@ -63,7 +66,8 @@ samples make_layer(const json& layer)
     if (layer.contains("say"))
         return apply_effects(speak(layer.at("say")), layer.value("sox", ""));
     if (layer.contains("play"))
-        return apply_effects(play_notes(layer.at("play"), layer.at("notes"), layer.value("step", 0.1)), layer.value("sox", ""));
+        return apply_effects(play_notes(layer.at("play"), layer.at("notes"), layer.value("step", 0.1)),
+                             layer.value("sox", ""));
     return synthesise(layer.at("sox"));
 }
 
