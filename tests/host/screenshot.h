@@ -1,0 +1,31 @@
+// A picture's pixels, for tests that look at what was drawn.
+#pragma once
+
+#include "engine/sdl/pixels.h"
+
+#include <stdexcept>
+
+namespace tindrel {
+
+class Screenshot final
+{
+public:
+    explicit Screenshot(const std::string& Path) : Pixels(sdl::decode_picture(Path))
+    {
+        if (!Pixels)
+            throw std::runtime_error("no picture in " + Path);
+    }
+
+    int Width() const { return Pixels->w; }
+    int Height() const { return Pixels->h; }
+    // As 0xRRGGBB, counted from the top left.
+    std::uint32_t At(int X, int Y) const
+    {
+        return static_cast<const std::uint32_t*>(Pixels->pixels)[Y * Pixels->pitch / 4 + X] & 0xffffff;
+    }
+
+private:
+    sdl::Surface Pixels;
+};
+
+} // namespace tindrel
