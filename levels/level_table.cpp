@@ -27,12 +27,18 @@ constexpr std::array Sub_Levels{"Dressup_View", "Fruit_Collection_View", "Food_C
 
 } // namespace
 
+std::string_view Level_Head_Name(int Level, int Sub_Level)
+{
+    if (Level == 1)
+        return Sub_Level >= 1 && Sub_Level <= std::ssize(Sub_Levels) ? Sub_Levels[Sub_Level - 1] : "";
+    return Level > 1 && Level <= Total_Level ? Heads[Level - 1] : "";
+}
+
 SceneMaker Level_Head(int Level, int Sub_Level)
 {
-    if (Level < 1 || Level > Total_Level || (Level == 1 && (Sub_Level < 1 || Sub_Level > std::ssize(Sub_Levels))))
-        return nullptr;
-    const SceneMaker Head = Scene_Named(Level == 1 ? Sub_Levels[Sub_Level - 1] : Heads[Level - 1]);
-    return Head ? Head : LevelScreen::createScene; // a level that is not built yet
+    const std::string_view Name = Level_Head_Name(Level, Sub_Level);
+    const SceneMaker Head = Scene_Named(Name);
+    return Head || Name.empty() ? Head : LevelScreen::createScene; // a level that is not built yet
 }
 
 SceneMaker Scene_Named(std::string_view Name)

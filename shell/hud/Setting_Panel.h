@@ -2,6 +2,7 @@
 // analytics and the back key. It reads Direction and IS_Print when it is built.
 #pragma once
 
+#include "engine/scene.h"
 #include "engine/widgets.h"
 
 namespace tindrel {

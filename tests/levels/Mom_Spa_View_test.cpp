@@ -1,0 +1,73 @@
+#include "tests/support/play.h"
+
+#include <gtest/gtest.h>
+
+namespace tindrel {
+namespace {
+
+struct Spa : testing::Test
+{
+    Child Kid{At_Level(4)};
+
+    double Percent() const { return Kid.Peek_All("GCV_Progress_Up.png").front().Percent; }
+    bool Bar_Is_In() const { return Kid.See("GCV_Progress_Back.png").has_value(); }
+};
+
+TEST_F(Spa, Offers_Only_The_White_Tool_And_Keeps_What_Was_Rubbed)
+{
+    Kid.Wait(1.5);
+    Kid.Down(Kid.See("MSV_Thumb_Towel.png")->At);
+    EXPECT_FALSE(Kid.See("MSV_Towel.png"));
+
+    Play_Until_Frame(Kid, [&] { return Percent() >= 30; });
+    Kid.Up();
+    Kid.Tap(Vec2{111, 216});
+    EXPECT_EQ(Kid.Heard("Women_Sad.mp3"), 1) << "taken again while it flew back";
+    Kid.Wait(1);
+    EXPECT_FALSE(Bar_Is_In());
+    EXPECT_NEAR(Percent(), 4 * 7.7, 0.01);
+    EXPECT_EQ(Kid.Hand(), Vec2(110.93, 236.42));
+    EXPECT_EQ(Kid.Praises(), 0);
+}
+
+TEST_F(Spa, Tool_Released_In_Its_Last_Step_Ends_Once_And_Cannot_Be_Taken_Again)
+{
+    Play_Until_Frame(Kid, [&] { return Percent() > 93; });
+    Kid.Up();
+    while (Kid.Praises() == 0 && Kid.Time() < 60)
+        Kid.Tap(Vec2{111, 216});
+    Kid.Wait(1);
+
+    EXPECT_EQ(Kid.Heard("Tool_Exit.mp3"), 1);
+    EXPECT_EQ(Kid.Heard("Women_Sad.mp3"), 1);
+    EXPECT_FALSE(Bar_Is_In());
+    EXPECT_EQ(Kid.See("MSV_Thumb_Shower.png")->Tint, white);
+}
+
+TEST_F(Spa, Second_Cucumber_May_Go_First_And_An_Eye_Takes_Only_One)
+{
+    Play_Until_Frame(Kid, [&] { return Kid.Praises() == 6; });
+    Kid.Up();
+    Kid.Wait(1.5);
+    const Vec2 Left_Eye{240, 715};
+    Kid.Drag({150, 212}, Left_Eye);
+    Kid.Drag({40, 212}, Left_Eye);
+    Kid.Wait(1);
+    EXPECT_EQ(Kid.Heard("Put_Sfx.mp3"), 1);
+    EXPECT_EQ(Kid.Hand(), Vec2(62.29, 232.16));
+}
+
+TEST_F(Spa, Takes_Twelve_Tools_And_Opens_The_Popup_Eight_Seconds_After_The_Last)
+{
+    Play_Until_Frame(Kid, [&] { return Kid.See("MSV_Hair_Spray.png") && Percent() == 100; });
+    const Seconds Full = Kid.Time();
+    ASSERT_TRUE(Kid.Wait_Until([&] { return Level_Is_Over(Kid); }, 10));
+    EXPECT_NEAR(Kid.Time() - Full, 8, 0.05);
+    EXPECT_EQ(Kid.Praises(), 11) << "the cucumbers share one";
+    EXPECT_EQ(Kid.Heard("Pluck.mp3"), 15);
+    EXPECT_FALSE(Kid.See("MSV_Character_Hair_Messy.png"));
+    EXPECT_FALSE(Kid.Hears_Loop());
+}
+
+} // namespace
+} // namespace tindrel

@@ -1,0 +1,107 @@
+// A child at a headless game: she sees only what is on the screen, and acts only by touching it.
+// A missing asset throws. With TINDREL_SHOTS=FOLDER the screen is saved there every few seconds of play
+// (TINDREL_SHOT_EVERY, or 3).
+#pragma once
+
+#include "host/headless_game.h"
+
+namespace tindrel {
+
+// A sprite, label, bar or skeleton. Places are on the screen.
+struct Seen
+{
+    std::string File;
+    Vec2 At;
+    Rect Box;
+    int Opacity;
+    Colour Tint;
+    double Rotation;
+    bool Shown;
+    double Percent = 0;
+    std::string Text{};
+    std::string Animation{};
+    std::vector<std::string> Slots{};
+
+    Vec2 Middle() const { return Box.middle(); }
+};
+
+class Child final
+{
+public:
+    using Condition = std::function<bool()>;
+
+    explicit Child(Headless_Options Options);
+
+    // Looking. A name that ends in '*' stands for all that begin so.
+
+    // What can be seen now, back to front.
+    std::vector<Seen> See_All(std::string_view File = "*") const;
+    // The frontmost of those.
+    std::optional<Seen> See(std::string_view File) const;
+    // The fingertip of the pointing hand, while it is shown.
+    std::optional<Vec2> Hand() const;
+    // Watches the hand until it has shown its whole way, and tells the ends: the same point for a tap.
+    std::optional<std::pair<Vec2, Vec2>> Watch_Hand();
+    // Where a point of a level scene is on the screen: lower, under a banner.
+    Vec2 Spot(Vec2 In_Scene) const;
+    std::string Scene() const;
+
+    // Waiting
+
+    void Frame();
+    void Wait(Seconds Time);
+    // False if it did not come true in that time.
+    bool Wait_Until(const Condition& Done, Seconds Limit);
+    // Throws unless the scene is there and takes touches within that time.
+    void Wait_For_Scene(std::string_view Name, Seconds Limit = 20);
+    Seconds Time() const { return Game.Time(); }
+
+    // Touching. Each event takes a frame, and the finger cannot leave the screen.
+
+    void Down(Vec2 Point);
+    void Move(Vec2 Point);
+    void Slide_To(Vec2 Point, Seconds Time = 0.3);
+    void Up();
+    void Tap(Vec2 Point);
+    // Throws if it is not to be seen.
+    void Tap(std::string_view File);
+    void Drag(Vec2 From, Vec2 To, Seconds Time = 0.3);
+    // Keeps the finger moving round the points, until it is done or the time is up.
+    bool Rub(const std::vector<Vec2>& Round, const Condition& Done, Seconds Limit = 30);
+    // The same, to and fro over an area, row by row.
+    bool Scrub(const Rect& Area, const Condition& Done, Seconds Limit = 30, double Row_Gap = 30);
+    void Back();
+    Vec2 Finger() const { return Finger_At; }
+    bool Is_Down() const { return Finger_Down; }
+
+    // For tests, not for players
+
+    // As See_All, with what is hidden or off the screen too.
+    std::vector<Seen> Peek_All(std::string_view File) const;
+    int Count(Game_Event::Kind What, std::string_view Name = "*") const;
+    int Heard(std::string_view File) const { return Count(Game_Event::Effect, File); }
+    int Praises() const { return Heard("Appriciation_*"); }
+    std::vector<std::string> Names(Game_Event::Kind What) const;
+    bool Hears_Loop(std::string_view File = "*") const;
+
+    std::vector<Game_Event> Events;
+    Seconds Frame_Time = Headless_Game::Sixtieth;
+    // Called after every frame.
+    std::function<void()> After_Frame;
+
+private:
+    std::vector<Seen> Look(std::string_view File, bool Hidden_Too) const;
+    void Note(const Game_Event& Event);
+    void Take_Shot_If_Due();
+
+    std::string Missing;
+    Vec2 Finger_At;
+    bool Finger_Down = false;
+    Seconds Next_Shot = 0;
+
+public:
+    // Last, for it reports events while it is being made.
+    Headless_Game Game;
+};
+
+} // namespace tindrel
