@@ -1,5 +1,7 @@
 #include "engine/sdl/painter.h"
 
+#include "engine/sdl/software.h"
+
 #include <SDL_image.h>
 #include <algorithm>
 #include <utility>
@@ -7,7 +9,6 @@
 namespace tindrel::sdl {
 namespace {
 
-constexpr std::array<int, 6> two_triangles{0, 1, 2, 0, 2, 3};
 // The software renderer puts corners on whole pixels and does not filter what is turned, so a screenshot is drawn
 // this much larger and then shrunk.
 constexpr int supersampling = 2;
@@ -43,6 +44,8 @@ Texture Painter::upload(SDL_Surface* pixels) const
 
 void Painter::paint(const DrawList& list, Size pixels)
 {
+    const Transform to_pixels{
+        pixels.width / list.design.width, 0, 0, -pixels.height / list.design.height, {0, pixels.height}};
     SDL_RenderClear(renderer());
     SDL_Texture* batch = nullptr;
     for (const Quad& quad : list.quads) {
@@ -51,12 +54,15 @@ void Painter::paint(const DrawList& list, Size pixels)
             continue;
         if (texture != batch)
             flush(std::exchange(batch, texture));
-        add(quad, list.design, pixels);
+        if (software_)
+            draw_in_software(renderer(), texture, quad, to_pixels);
+        else
+            add(quad, to_pixels);
     }
     flush(batch);
 }
 
-void Painter::add(const Quad& quad, Size design, Size pixels)
+void Painter::add(const Quad& quad, const Transform& to_pixels)
 {
     for (const int corner : two_triangles)
         indices_.push_back(static_cast<int>(vertices_.size()) + corner);
@@ -65,43 +71,22 @@ void Painter::add(const Quad& quad, Size design, Size pixels)
     const std::array<Vec2, 4> texels{part.origin(), Vec2{part.right(), part.y}, Vec2{part.right(), part.top()},
                                      Vec2{part.x, part.top()}};
     const Size whole = quad.picture ? quad.picture->size : Size{1, 1};
-    // The software renderer cuts these to whole texels, where a rounding error would cost a row.
-    const auto share = [](double texel, double all) {
-        return static_cast<float>(std::clamp((texel + 0.002) / all, 0.0, 1.0));
-    };
     for (std::size_t corner = 0; corner < texels.size(); ++corner) {
-        const Vec2 place = quad.corners[corner];
-        vertices_.push_back(
-            {{static_cast<float>(place.x * pixels.width / design.width),
-              static_cast<float>((design.height - place.y) * pixels.height / design.height)},
-             {quad.colour.r, quad.colour.g, quad.colour.b, quad.opacity},
-             {share(texels[corner].x, whole.width), share(whole.height - texels[corner].y, whole.height)}});
+        // SDL refuses a whole batch for one position outside the picture.
+        const Vec2 share{std::clamp(texels[corner].x / whole.width, 0.0, 1.0),
+                         std::clamp(1 - texels[corner].y / whole.height, 0.0, 1.0)};
+        vertices_.push_back(vertex(quad, to_pixels(quad.corners[corner]), share));
     }
 }
 
 void Painter::flush(SDL_Texture* texture)
 {
-    if (software_) {
-        for (std::size_t first = 0; first < vertices_.size(); first += 4)
-            draw_in_software(texture, &vertices_[first]);
-    } else if (!vertices_.empty()) {
-        SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
-    }
+    if (vertices_.empty())
+        return;
+    SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
-}
-
-// Given two triangles that make a box, the software renderer copies the picture upright into it, which is fast but
-// wrong for a picture that is mirrored or turned by a right angle. Those go a triangle at a time.
-void Painter::draw_in_software(SDL_Texture* texture, const SDL_Vertex* corners) const
-{
-    const SDL_FPoint origin = corners[0].position;
-    const bool upright =
-        origin.y == corners[1].position.y && origin.x < corners[1].position.x && origin.y > corners[3].position.y;
-    const int at_once = upright ? 6 : 3;
-    for (int first = 0; first < 6; first += at_once)
-        SDL_RenderGeometry(renderer(), texture, corners, 4, two_triangles.data() + first, at_once);
 }
 
 bool Painter::save(const DrawList& list, Size pixels, const std::string& path)

@@ -13,6 +13,19 @@ struct TexturedPicture : Picture
     virtual SDL_Texture* texture() const = 0;
 };
 
+// Of a quad's four corners.
+inline constexpr std::array<int, 6> two_triangles{0, 1, 2, 0, 2, 3};
+
+inline SDL_FPoint to_point(Vec2 point)
+{
+    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
+inline SDL_Vertex vertex(const Quad& quad, Vec2 pixel, Vec2 share_of_picture)
+{
+    return {to_point(pixel), {quad.colour.r, quad.colour.g, quad.colour.b, quad.opacity}, to_point(share_of_picture)};
+}
+
 class Painter final
 {
 public:
@@ -26,9 +39,8 @@ public:
     bool save(const DrawList& list, Size pixels, const std::string& path);
 
 private:
-    void add(const Quad& quad, Size design, Size pixels);
+    void add(const Quad& quad, const Transform& to_pixels);
     void flush(SDL_Texture* texture);
-    void draw_in_software(SDL_Texture* texture, const SDL_Vertex* corners) const;
 
     Renderer renderer_;
     bool software_;
