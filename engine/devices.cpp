@@ -1,14 +1,23 @@
 #include "engine/devices.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 namespace tindrel {
+namespace {
+
+// Only a damaged file makes a quad this large, and its corners would overflow a rasteriser's whole numbers.
+constexpr double largest_quad = 30000;
+
+} // namespace
 
 void DrawList::add(const Picture* picture, const Rect& part, const Rect& box, const Transform& to_screen, Colour colour,
                    int opacity)
 {
-    if (opacity <= 0 || !to_screen(box).meets({0, 0, design.width, design.height}))
+    const Rect covered = to_screen(box);
+    if (opacity <= 0 || !covered.meets({0, 0, design.width, design.height}) ||
+        std::max(covered.width, covered.height) > largest_quad)
         return;
     quads.push_back({picture,
                      {to_screen(box.origin()), to_screen(Vec2{box.right(), box.y}),

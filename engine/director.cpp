@@ -32,10 +32,12 @@ void Director::begin_change()
     const Change change = *std::exchange(asked_, {});
     audio().stop_loops();
 
-    outgoing_ = running_scene();
-    if (outgoing_) {
+    Scene* const old = running_scene();
+    // Without a fade nothing is under way, so the new scene may ask for the next change while it is built.
+    outgoing_ = change.fade > 0 ? old : nullptr;
+    if (old) {
         // A scene that is only covered hears of the finger's end when it is back.
-        outgoing_->lift_touch({});
+        old->interrupt_touch();
         if (change.kind != Kind::push) {
             replaced_ = std::move(stack_.back());
             stack_.pop_back();
@@ -49,7 +51,7 @@ void Director::begin_change()
 
     fade_ = change.fade;
     faded_ = 0;
-    if (!outgoing_ || fade_ <= 0)
+    if (!outgoing_)
         end_change();
 }
 
@@ -58,6 +60,7 @@ void Director::end_change()
     outgoing_ = nullptr;
     replaced_.reset();
     running_scene()->arrive();
+    running_scene()->leaving_ = asked_.has_value();
 }
 
 bool Director::takes_input() const
@@ -95,6 +98,7 @@ void Director::deliver_input()
     for (const Event& event : std::exchange(events_, {})) {
         switch (event.kind) {
         case Event::down:
+            scene.interrupt_touch();
             lift_finger({});
             finger_ = event.finger;
             if (takes_input())

@@ -29,6 +29,8 @@ void Node::insert(std::unique_ptr<Node> child, int z)
 {
     child->parent_ = this;
     child->z_ = z;
+    if (gone_)
+        child->visit([](Node& node) { node.gone_ = true; });
     children_.insert(std::ranges::upper_bound(children_, z, {}, &Node::z_), std::move(child));
 }
 
@@ -158,9 +160,22 @@ void Node::schedule_every(std::string_view key, Seconds interval, Callback callb
     if (times == 0)
         return;
     const Seconds first = delay.value_or(interval);
-    const Action tick = call(std::move(callback));
+    // Each round copies its action, but what the call-back has captured must carry over.
+    const Callback each = [kept = std::make_shared<Callback>(std::move(callback))] { (*kept)(); };
+    if (interval <= 0)
+        return schedule_each_frame(std::string(key), first, each, times);
+    const Action tick = call(each);
     const Action rest = repeat(times < 0 ? endless : times - 1, sequence(wait(interval), tick));
     start(key, sequence(wait(first), tick, rest)).waits_for_next_frame = first <= 0;
+}
+
+void Node::schedule_each_frame(const std::string& key, Seconds delay, const Callback& callback, int times)
+{
+    schedule(key, delay, [=, this] {
+        if (times != 1)
+            schedule_each_frame(key, 0, callback, std::max(times - 1, endless));
+        callback();
+    });
 }
 
 void Node::unschedule(std::string_view key)

@@ -16,6 +16,8 @@ struct Touch
 {
     Vec2 point;
     Vec2 previous;
+    // It ends with the finger still down: another finger has taken over, or the scene was covered.
+    bool interrupted = false;
 };
 
 struct TouchListener
@@ -117,7 +119,7 @@ public:
 
     // Asking for a pending key again restarts it. With no delay it runs on the next frame.
     void schedule(std::string_view key, Seconds delay, Callback callback);
-    // The first call comes after `delay`, or else after one interval.
+    // The first call comes after `delay`, or else after one interval. With no interval it runs once a frame.
     void schedule_every(std::string_view key, Seconds interval, Callback callback, int times = endless,
                         std::optional<Seconds> delay = {});
     void unschedule(std::string_view key);
@@ -142,12 +144,12 @@ public:
     }
 
     // Called once a frame, after the actions. An empty function stops it.
-    void on_update(std::function<void(Seconds)> update) { update_ = std::move(update); }
+    void on_update(std::function<void(Seconds)> update) { update_ = shared(std::move(update)); }
 
     // Input
 
-    void on_touch(TouchListener listener) { touch_ = std::make_unique<TouchListener>(std::move(listener)); }
-    void on_key_released(std::function<void(Key)> listener) { key_ = std::move(listener); }
+    void on_touch(TouchListener listener) { touch_ = std::make_shared<TouchListener>(std::move(listener)); }
+    void on_key_released(std::function<void(Key)> listener) { key_ = shared(std::move(listener)); }
 
     // Visits it and all below it in drawing order. The visitor must not change the tree.
     void visit(const std::function<void(Node&)>& visitor);
@@ -186,10 +188,18 @@ private:
         return [self = static_cast<Self*>(this), member] { (self->*member)(); };
     }
 
+    // Whoever calls a listener holds a share of it, for it may replace itself.
+    template <class Function>
+    static std::shared_ptr<Function> shared(Function function)
+    {
+        return function ? std::make_shared<Function>(std::move(function)) : nullptr;
+    }
+
     Node* build_child(std::unique_ptr<Node> child, int z);
     void insert(std::unique_ptr<Node> child, int z);
     std::unique_ptr<Node> detach();
     Job& start(std::string_view key, const Action& action);
+    void schedule_each_frame(const std::string& key, Seconds delay, const Callback& callback, int times);
     void end_jobs(std::string_view key);
     bool has_job(std::string_view key) const;
     void draw_tree(DrawList& list, const Transform& parent_to_screen) const;
@@ -198,9 +208,9 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Node>> removed_;
     std::vector<std::unique_ptr<Job>> jobs_;
-    std::function<void(Seconds)> update_;
-    std::unique_ptr<TouchListener> touch_;
-    std::function<void(Key)> key_;
+    std::shared_ptr<std::function<void(Seconds)>> update_;
+    std::shared_ptr<TouchListener> touch_;
+    std::shared_ptr<std::function<void(Key)>> key_;
     bool holds_touch_ = false;
     bool gone_ = false;
 

@@ -150,8 +150,8 @@ void Particles::draw(DrawList& list, const Transform& to_screen) const
         if (!grouped_)
             space.shift = particle.birthplace;
         list.add(picture_.get(), whole, whole,
-                 space * Transform::placing(whole.middle(), {scale, scale}, particle.turn + particle.spin * age,
-                                            position),
+                 space *
+                     Transform::placing(whole.middle(), {scale, scale}, particle.turn + particle.spin * age, position),
                  particle.colour, static_cast<int>(alpha * opacity()));
     }
 }

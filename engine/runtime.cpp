@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <stdexcept>
+#include <utility>
 
 namespace tindrel {
 namespace {
@@ -40,6 +41,8 @@ Runtime::Runtime(Host host)
 
 Runtime::~Runtime()
 {
+    // The scenes go first, while their destructors can still reach the services.
+    std::exchange(services->director, {});
     services.reset();
 }
 

@@ -9,6 +9,8 @@ constexpr std::string_view lock_key = "input lock";
 
 // Times this close together are one moment: twelve sixtieths of a second must end a step of 0.2 s.
 constexpr Seconds same_moment = 1e-6;
+// More steps than this at one moment are actions that start each other with no time between.
+constexpr int most_steps_at_once = 2000;
 
 } // namespace
 
@@ -20,7 +22,6 @@ void Scene::lock_input(Seconds time, Callback unlock)
 
 void Scene::arrive()
 {
-    leaving_ = false;
     if (!is_scheduled(lock_key))
         input_ = true;
 }
@@ -34,9 +35,8 @@ void Scene::advance(Seconds time)
     run_jobs(time);
 
     for (Node* node : front_to_back([](Node& each) { return each.update_ != nullptr; })) {
-        // A copy, for an update may replace itself.
         if (const auto update = node->update_; update && !node->gone_)
-            update(time);
+            (*update)(time);
     }
     visit([time](Node& node) {
         node.tick(time);
@@ -47,7 +47,7 @@ void Scene::advance(Seconds time)
 // Goes from one due step to the next, so that every call-back sees the scene as it is at its own moment.
 void Scene::run_jobs(Seconds time)
 {
-    for (;;) {
+    for (int steps_at_once = 0;;) {
         running_.clear();
         gather_jobs(*this);
 
@@ -66,10 +66,13 @@ void Scene::run_jobs(Seconds time)
             for (Job* job : running_)
                 job->progress->pass(*job->node, step);
             time -= step;
+            steps_at_once = 0;
         }
         if (!fires)
             return;
-        if (first->progress->fire(*first->node))
+        if (++steps_at_once > most_steps_at_once)
+            first->waits_for_next_frame = true;
+        else if (first->progress->fire(*first->node))
             first->ended = true;
     }
 }
@@ -105,7 +108,7 @@ void Scene::begin_touch(Vec2 point)
         if (node->gone_)
             continue;
         node->holds_touch_ = true;
-        if (node->touch_->began && node->touch_->began(current_touch_))
+        if (const auto listener = node->touch_; listener->began && listener->began(current_touch_))
             return;
     }
 }
@@ -116,8 +119,8 @@ void Scene::move_touch(Vec2 point)
         return;
     current_touch_ = {point, current_touch_.point};
     for (Node* node : front_to_back([](Node& each) { return each.holds_touch_; }))
-        if (!node->gone_ && node->touch_->moved)
-            node->touch_->moved(current_touch_);
+        if (const auto listener = node->touch_; !node->gone_ && listener->moved)
+            listener->moved(current_touch_);
 }
 
 void Scene::lift_touch(std::optional<Vec2> point)
@@ -128,6 +131,14 @@ void Scene::lift_touch(std::optional<Vec2> point)
     finger_ = Finger::lifted;
 }
 
+void Scene::interrupt_touch()
+{
+    if (finger_ != Finger::down)
+        return;
+    lift_touch({});
+    current_touch_.interrupted = true;
+}
+
 void Scene::end_lifted_touch()
 {
     if (finger_ != Finger::lifted)
@@ -135,16 +146,16 @@ void Scene::end_lifted_touch()
     finger_ = Finger::none;
     for (Node* node : front_to_back([](Node& each) { return each.holds_touch_; })) {
         node->holds_touch_ = false;
-        if (!node->gone_ && node->touch_->ended)
-            node->touch_->ended(current_touch_);
+        if (const auto listener = node->touch_; !node->gone_ && listener->ended)
+            listener->ended(current_touch_);
     }
 }
 
 void Scene::release_key(Key key)
 {
     for (Node* node : front_to_back([](Node& each) { return each.key_ != nullptr; }))
-        if (!node->gone_)
-            node->key_(key);
+        if (const auto listener = node->key_; listener && !node->gone_)
+            (*listener)(key);
 }
 
 } // namespace tindrel

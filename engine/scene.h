@@ -32,6 +32,7 @@ private:
     void begin_touch(Vec2 point);
     void move_touch(Vec2 point);
     void lift_touch(std::optional<Vec2> point);
+    void interrupt_touch();
     void end_lifted_touch();
     void release_key(Key key);
 

@@ -149,9 +149,8 @@ void Skeleton::for_each_shown_picture(Visitor visitor) const
 Rect Skeleton::extent() const
 {
     Rect all;
-    for_each_shown_picture([&](const auto& region, const Transform& to_root, const auto&) {
-        all = all.joined(to_root(region.at_rest));
-    });
+    for_each_shown_picture(
+        [&](const auto& region, const Transform& to_root, const auto&) { all = all.joined(to_root(region.at_rest)); });
     return all;
 }
 

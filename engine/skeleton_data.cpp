@@ -82,12 +82,24 @@ public:
             require(slots_.emplace(slot.at("name"), static_cast<int>(slots_.size())).second);
         for (const json& slot : figure.at("slots"))
             data.slots.push_back(read_slot(slot));
+        for (SkeletonData::Slot& slot : data.slots)
+            slot.coloured_by = leader(slot.coloured_by);
         for (const auto& [name, animation] : figure.at("animations").items())
             data.animations[name] = read_animation(animation);
     }
 
 private:
     int region(const json& name) const { return name.is_null() ? SkeletonData::none : regions_.at(name); }
+
+    // The slot at the end of a line of followers. A ring has none.
+    int leader(int slot) const
+    {
+        for (std::size_t steps = 0; data.slots[slot].coloured_by != slot; ++steps) {
+            require(steps < data.slots.size());
+            slot = data.slots[slot].coloured_by;
+        }
+        return slot;
+    }
 
     SkeletonData::Slot read_slot(const json& slot) const
     {

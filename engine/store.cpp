@@ -27,7 +27,7 @@ Store::Store(std::string path) : path_(std::move(path))
     for (const auto& [key, value] : content.items()) {
         if (value.is_boolean())
             values_[key] = value.get<bool>();
-        else if (value.is_number_integer() && value == value.get<int>())
+        else if (value.is_number_integer() && value.get<double>() == value.get<int>())
             values_[key] = value.get<int>();
     }
 }

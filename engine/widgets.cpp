@@ -19,22 +19,25 @@ Button::Button(const std::string& file, std::function<void(Button&)> click) : Sp
     on_touch({.began = [this](const Touch& touch) { return pressed_ = takes(touch); },
               .ended =
                   [this, click = std::move(click)](const Touch& touch) {
-                      if (std::exchange(pressed_, false) && takes(touch))
+                      if (std::exchange(pressed_, false) && !touch.interrupted && takes(touch))
                           click(*this);
                   }});
 }
 
 Button* Menu::add_item(const std::string& file, Vec2 position, std::function<void(Button&)> click)
 {
-    Button* const item = items_.emplace_back(add<Button>(0, file, std::move(click)));
+    Button* const item = add<Button>(0, file, std::move(click));
     item->set_position(position);
+    item->set_enabled(enabled_);
     return item;
 }
 
 void Menu::set_enabled(bool enabled)
 {
-    for (Button* item : items_)
-        item->set_enabled(enabled);
+    enabled_ = enabled;
+    for (Node* child : children())
+        if (auto* item = dynamic_cast<Button*>(child))
+            item->set_enabled(enabled);
 }
 
 // The inner area lies behind the view's own drawing, which is the bar.

@@ -5,7 +5,7 @@
 
 namespace tindrel {
 
-// Keeps a touch that begins on it, and is clicked when that touch ends on it.
+// Keeps a touch that begins on it, and is clicked when that finger is lifted on it.
 class Button final : public Sprite
 {
 public:
@@ -30,7 +30,7 @@ public:
     void set_enabled(bool enabled);
 
 private:
-    std::vector<Button*> items_;
+    bool enabled_ = true;
 };
 
 // Scrolls an inner area up and down, with a bounce at both ends and a bar at the side. It does not clip.

@@ -10,19 +10,16 @@ namespace tindrel {
 namespace {
 
 constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
-    {"Loading_Screen", Loading_Screen::createScene},
-    {"Middle_Loading", Middle_Loading::createScene},
-    {"MainScreen", MainScreen::createScene},
-    {"LevelScreen", LevelScreen::createScene},
+    {"Loading_Screen", Loading_Screen::createScene}, {"Middle_Loading", Middle_Loading::createScene},
+    {"MainScreen", MainScreen::createScene},         {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
 };
 
 // Both count from 1.
-constexpr std::array Heads{"Dressup_View",   "Bag_Packing_View",         "Mom_Eating_View",
-                           "Mom_Spa_View",   "Room_Cleaning_View",       "Mom_Doctor_View",
-                           "Tindrel_View",   "Cloth_Wash_View",          "BabyEating_View",
-                           "Alarm_View",     "PopIt_Game",               "Baby_Bath_View",
-                           "New_Room_Decoration_View", "New_Dressup_View"};
+constexpr std::array Heads{
+    "Dressup_View",    "Bag_Packing_View", "Mom_Eating_View",          "Mom_Spa_View",    "Room_Cleaning_View",
+    "Mom_Doctor_View", "Tindrel_View",     "Cloth_Wash_View",          "BabyEating_View", "Alarm_View",
+    "PopIt_Game",      "Baby_Bath_View",   "New_Room_Decoration_View", "New_Dressup_View"};
 constexpr std::array Sub_Levels{"Dressup_View", "Fruit_Collection_View", "Food_Collection_View", "Toy_Collection_View"};
 
 } // namespace

@@ -14,10 +14,8 @@ struct Garment
 };
 
 inline constexpr int Choices = 5;
-inline constexpr std::array<Garment, 4> Garments{{{"Top_Value", "Top_%d_1"},
-                                                  {"Pant_Value", "pant_%d_2"},
-                                                  {"Shoes_Value", "Shoes_%d"},
-                                                  {"Bag_Value", "Bag_%d"}}};
+inline constexpr std::array<Garment, 4> Garments{
+    {{"Top_Value", "Top_%d_1"}, {"Pant_Value", "pant_%d_2"}, {"Shoes_Value", "Shoes_%d"}, {"Bag_Value", "Bag_%d"}}};
 
 // What an idle puts an end to before it begins.
 enum class Before_Idle

@@ -13,10 +13,10 @@
 namespace tindrel {
 namespace {
 
-constexpr std::array Screen_Names{
-    "Mainscreen",         "Dressup_View",    "Bag_Packing_View", "Mom_Eating_View",    "Mom_Spa_View",
-    "Room_Cleaning_View", "Mom_Doctor_View", "Tindrel_View",     "Cloth_Wash_View",    "BabyEating_View",
-    "Alarm_View",         "PopIt_Game",      "Baby_Bath_View",   "Baby_Room_Cleaning", "Baby_Dressup"};
+constexpr std::array Screen_Names{"Mainscreen",      "Dressup_View",       "Bag_Packing_View", "Mom_Eating_View",
+                                  "Mom_Spa_View",    "Room_Cleaning_View", "Mom_Doctor_View",  "Tindrel_View",
+                                  "Cloth_Wash_View", "BabyEating_View",    "Alarm_View",       "PopIt_Game",
+                                  "Baby_Bath_View",  "Baby_Room_Cleaning", "Baby_Dressup"};
 
 // By Direction, from 1. The points' y counts from the HUD's row.
 struct Layout
