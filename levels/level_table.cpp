@@ -1,6 +1,11 @@
 #include "shell/level_table.h"
 
+#include "levels/day/PopIt_Game.h"
+#include "levels/mother/Dressup_View.h"
+#include "levels/mother/Food_Collection_View.h"
+#include "levels/mother/Fruit_Collection_View.h"
 #include "levels/mother/Mom_Spa_View.h"
+#include "levels/mother/Toy_Collection_View.h"
 #include "shell/screens/LevelScreen.h"
 #include "shell/screens/Loading_Screen.h"
 #include "shell/screens/MainScreen.h"
@@ -13,6 +18,11 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"Loading_Screen", Loading_Screen::createScene}, {"Middle_Loading", Middle_Loading::createScene},
     {"MainScreen", MainScreen::createScene},         {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
+    {"Dressup_View", Dressup_View::createScene},
+    {"Food_Collection_View", Food_Collection_View::createScene},
+    {"Fruit_Collection_View", Fruit_Collection_View::createScene},
+    {"Toy_Collection_View", Toy_Collection_View::createScene},
+    {"PopIt_Game", PopIt_Game::createScene},
 };
 
 // Both count from 1.
