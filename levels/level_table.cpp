@@ -2,10 +2,8 @@
 
 #include "levels/day/PopIt_Game.h"
 #include "levels/mother/Dressup_View.h"
-#include "levels/mother/Food_Collection_View.h"
-#include "levels/mother/Fruit_Collection_View.h"
 #include "levels/mother/Mom_Spa_View.h"
-#include "levels/mother/Toy_Collection_View.h"
+#include "levels/mother/shops.h"
 #include "shell/screens/LevelScreen.h"
 #include "shell/screens/Loading_Screen.h"
 #include "shell/screens/MainScreen.h"

@@ -12,7 +12,7 @@ struct Bubble_Entry
     int Colour_Group;
 };
 
-constexpr Bubble_Entry Turtle[]{
+constexpr Bubble_Entry Bee[]{
     {{444.59, 696.58}, 1}, {{552.96, 694.88}, 1}, {{393.39, 580.77}, 2}, {{499.2, 583.33}, 2},  {{605.01, 583.33}, 2},
     {{392.53, 462.4}, 3},  {{497.49, 462.4}, 3},  {{606.72, 461.55}, 3}, {{331.09, 337.22}, 4}, {{443.73, 337.22}, 4},
     {{555.52, 337.22}, 4}, {{667.13, 333.99}, 4}, {{333.65, 203.52}, 5}, {{444.59, 203.52}, 5}, {{554.67, 203.52}, 5},
@@ -48,7 +48,7 @@ constexpr Bubble_Entry Frog[]{
     {{299.64, 288.93}, 5}, {{413.42, 287.51}, 5}, {{527.2, 288.93}, 5},  {{643.82, 288.93}, 5}, {{185.87, 131.39}, 6},
     {{298.22, 132.81}, 6}, {{414.84, 132.81}, 6}, {{527.2, 132.81}, 6},  {{643.82, 134.23}, 6}};
 
-constexpr std::span<const Bubble_Entry> Shapes[]{Turtle, Ice_Lolly, Strawberry, Butterfly, Frog};
+constexpr std::span<const Bubble_Entry> Shapes[]{Bee, Ice_Lolly, Strawberry, Butterfly, Frog};
 constexpr int Shape_Count = std::size(Shapes);
 
 constexpr Vec2 Board_Place{315, 478};

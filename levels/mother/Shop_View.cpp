@@ -147,7 +147,7 @@ void Shop_View::Take_Item(int Number)
 void Shop_View::Buy_Item()
 {
     Proxy.Put_Away();
-    Deliver();
+    Trolly_Item_Create();
     Thinking_Popup_Open_Close();
     if (!Is_Last_Wish())
         schedule(Between_Wishes, &Shop_View::Thinking_Popup_Open_Close);

@@ -51,12 +51,8 @@ public:
 
 protected:
     bool Build(const Shop& Which, Hand_Indication*& Scene_Hand, Setting_Panel*& Scene_Panel);
-    // The wanted thing falls into the trolley.
-    void Trolly_Item_Create();
 
 private:
-    virtual void Deliver() = 0;
-
     void Fill_Shelves();
     void Create_Shopper();
     void Enter_All_Slot_Maintain() { Mother::Enter_All_Slot_Maintain(*Mom); }
@@ -70,6 +66,8 @@ private:
     void Take_Item(int Number);
     void Buy_Item();
     void Put_Item_Back();
+    // The wanted thing falls into the trolley.
+    void Trolly_Item_Create();
     void View_Done();
 
     int Wanted_Item() const { return Wish_Order[Wish_Pos]; }
