@@ -32,7 +32,7 @@ struct Pop_It : testing::Test
     Seconds Time_Without_Input()
     {
         const Seconds Start = Kid.Time();
-        Kid.Wait_Until([] { return director().takes_input(); }, 5);
+        Kid.Wait_Until([] { return director().takes_input(); }, 8);
         return Kid.Time() - Start;
     }
 };
@@ -79,8 +79,8 @@ TEST_F(Pop_It, Five_Boards_Are_Popped_On_Both_Sides_And_The_List_Follows)
         Kid.Wait(0.15);
         EXPECT_NEAR(Raised()[0].x, Back[1].x, 0.01) << "not the bubble under the finger";
         Tap_All();
-        // After the last board: the level's end, and the fade to the list.
-        EXPECT_NEAR(Time_Without_Input(), Board < 5 ? 0.52 + 0.54 : 0.52 + 2 + 1, 0.06);
+        // After the last board: the level's end, and the list's own lock while its thumbnails pop in.
+        EXPECT_NEAR(Time_Without_Input(), Board < 5 ? 0.52 + 0.54 : 0.52 + 2 + 4, 0.06);
     }
     using testing::Pair;
     EXPECT_THAT(Played, testing::ElementsAre(Pair("PIG_Shape_1.png", 24), Pair("PIG_Shape_2.png", 19),

@@ -14,13 +14,23 @@ struct Shop_Case
     int Stock;
     int Deliveries_To_End;
     Seconds Until_Burst;
+    bool On_Tablet = false;
 };
 
 constexpr Vec2 Trolley{397, 290};
 
 struct Shops : testing::TestWithParam<Shop_Case>
 {
-    Child Kid{{.Scene = GetParam().Scene, .Level = 1, .Sub_Level = GetParam().Sub_Level}};
+    static Headless_Options In_The_Shop()
+    {
+        Headless_Options Options = At_Level(1, GetParam().Scene);
+        Options.Sub_Level = GetParam().Sub_Level;
+        if (GetParam().On_Tablet)
+            Options.Window = {1536, 2048};
+        return Options;
+    }
+
+    Child Kid{In_The_Shop()};
 
     int Bought() const { return Kid.Heard("PanelOut.mp3"); }
     // The bubble's picture, or that of a thing in the hand, which is in front of it.
@@ -122,10 +132,14 @@ TEST_P(Shops_With_An_Arrow, Sell_Each_Thing_Once_And_Then_She_Leaves)
 constexpr Shop_Case Fruit{"Fruit_Collection_View", 2, "FCV_Item_*", 12, 7, 1};
 constexpr Shop_Case Food{"Food_Collection_View", 3, "FCV_Food_Item_*", 28, 11, 0};
 constexpr Shop_Case Toys{"Toy_Collection_View", 4, "TCV_Thumb_*", 15, 7, 0};
-constexpr auto Scene_Of = [](const auto& Case) { return Case.param.Scene; };
+// The margin moves the groceries, and the hand further still: it must not land on a neighbour.
+constexpr Shop_Case Wide_Food{"Food_Collection_View", 3, "FCV_Food_Item_*", 28, 11, 0, true};
+constexpr auto Scene_Of = [](const auto& Case) {
+    return Case.param.Scene + std::string(Case.param.On_Tablet ? "_On_A_Tablet" : "");
+};
 
 INSTANTIATE_TEST_SUITE_P(, Shops, testing::Values(Fruit, Food, Toys), Scene_Of);
-INSTANTIATE_TEST_SUITE_P(, Shops_With_An_Arrow, testing::Values(Fruit, Food), Scene_Of);
+INSTANTIATE_TEST_SUITE_P(, Shops_With_An_Arrow, testing::Values(Fruit, Food, Wide_Food), Scene_Of);
 
 } // namespace
 } // namespace tindrel
