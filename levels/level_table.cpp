@@ -6,6 +6,10 @@
 #include "levels/mother/Mom_Spa_View.h"
 #include "levels/mother/Sandwich_View.h"
 #include "levels/mother/Soup_View.h"
+#include "levels/day/PopIt_Game.h"
+#include "levels/mother/Dressup_View.h"
+#include "levels/mother/Mom_Spa_View.h"
+#include "levels/mother/shops.h"
 #include "shell/screens/LevelScreen.h"
 #include "shell/screens/Loading_Screen.h"
 #include "shell/screens/MainScreen.h"
@@ -23,6 +27,11 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"Juice_View", Juice_View::createScene},
     {"Milk_View", Milk_View::createScene},
     {"Soup_View", Soup_View::createScene},
+    {"Dressup_View", Dressup_View::createScene},
+    {"Food_Collection_View", Food_Collection_View::createScene},
+    {"Fruit_Collection_View", Fruit_Collection_View::createScene},
+    {"Toy_Collection_View", Toy_Collection_View::createScene},
+    {"PopIt_Game", PopIt_Game::createScene},
 };
 
 // Both count from 1.
