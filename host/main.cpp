@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <malloc.h>
 
 using namespace tindrel;
 
@@ -40,6 +41,8 @@ int main(int Count, char** Arguments)
         return Fail(Error, Bad_Input);
     }
 
+    // Left to itself, the allocator would soon keep the memory of every picture that has been freed.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     try {
         Play_On_Desktop(Options);
     } catch (const std::exception& Error) {

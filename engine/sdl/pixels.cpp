@@ -21,8 +21,11 @@ struct FontLibrary
 
 Surface decode_picture(const std::string& path)
 {
-    const Surface decoded(IMG_Load(path.c_str()));
-    return Surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    Surface decoded(IMG_Load(path.c_str()));
+    // Most come in this format, and a needless copy of an atlas would be the peak of the game's memory.
+    if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32)
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return decoded;
 }
 
 Surface letter_text(const std::string& text, const std::string& font_path, const TextStyle& style)

@@ -15,10 +15,11 @@ constexpr int sample_rate = 44100;
 constexpr int mono = 1;
 constexpr int buffer_samples = 1024;
 constexpr int channel_count = 48;
-// Over two minutes of sound. An effect that has dropped out takes only milliseconds to decode again.
-constexpr std::size_t cache_bytes = 12 << 20;
+// More than the effects of any one scene. One that has dropped out takes only milliseconds to decode again.
+constexpr std::size_t cache_bytes = 2 << 20;
 
 using Samples = std::shared_ptr<Mix_Chunk>;
+using Stream = sdl::Handle<Mix_Music, Mix_FreeMusic>;
 
 int mixer_volume(double share)
 {
@@ -53,7 +54,7 @@ public:
         if (!samples || samples->alen == 0)
             return nullptr;
         entries_.push_front({path, samples});
-        for (bytes_ += samples->alen; bytes_ > cache_bytes; entries_.pop_back())
+        for (bytes_ += samples->alen; bytes_ > cache_bytes && entries_.size() > 1; entries_.pop_back())
             bytes_ -= entries_.back().samples->alen;
         return samples;
     }
@@ -77,7 +78,8 @@ public:
         Mix_AllocateChannels(channel_count);
     }
 
-    bool preload(const std::string& path) override { return cache_.get(path) != nullptr; }
+    // Only opens it: all the game's sounds at once would stall the loading screen, and not fit the cache.
+    bool preload(const std::string& path) override { return Stream(Mix_LoadMUS(path.c_str())) != nullptr; }
 
     bool play_effect(EffectId id, const std::string& path, bool loop) override
     {
@@ -156,7 +158,7 @@ private:
     std::unique_ptr<Mixer> mixer_;
     SampleCache cache_;
     std::array<Playback, channel_count> playbacks_;
-    sdl::Handle<Mix_Music, Mix_FreeMusic> music_;
+    Stream music_;
 };
 
 } // namespace

@@ -133,8 +133,9 @@ TEST(Speaker, APlaybackOutlastsItsPlaceInTheCache)
     const Scratch_Folder folder;
     const auto speaker = speaker_on("dummy");
     ASSERT_TRUE(speaker->play_effect(1, tune, true));
-    for (int copy = 0; copy < 8; ++copy)
-        ASSERT_TRUE(speaker->preload(folder.Write(std::to_string(copy) + ".mp3", read_file(tune).value())));
+    for (EffectId id = 2; id < 6; ++id)
+        ASSERT_TRUE(
+            speaker->play_effect(id, folder.Write(std::to_string(id) + ".mp3", read_file(tune).value()), false));
     EXPECT_TRUE(speaker->is_playing(1));
 }
 

@@ -21,7 +21,8 @@ public:
     // As 0xRRGGBB, counted from the top left.
     std::uint32_t At(int X, int Y) const
     {
-        return static_cast<const std::uint32_t*>(Pixels->pixels)[Y * Pixels->pitch / 4 + X] & 0xffffff;
+        const auto* Bytes = static_cast<const std::uint8_t*>(Pixels->pixels) + Y * Pixels->pitch + X * 4;
+        return Bytes[0] << 16 | Bytes[1] << 8 | Bytes[2];
     }
 
 private:
