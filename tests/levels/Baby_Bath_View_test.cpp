@@ -98,7 +98,8 @@ TEST_F(Bath, Taps_Turn_Once_Each_Way_However_Often_They_Are_Touched)
         Kid.Tap(Cold_Tap);
         if (Moods.empty() || Moods.back() != Girl().Animation)
             Moods.push_back(Girl().Animation);
-        ASSERT_FALSE(Kid.Hears_Loop() && Kid.Hand()) << "the hand points at a tap that is not due";
+        const bool Rinsing = Kid.Heard("BBV_Shower_Tap.mp3") == 1 && Kid.Heard("BBV_Cold_Vocal.mp3") == 0;
+        ASSERT_FALSE(Rinsing && Kid.Hand()) << "the hand points at a tap that cannot be closed yet";
     }
     EXPECT_EQ(Moods, (std::vector<std::string>{"Happy", "Normal", "Cold", "Hot", "Happy"}));
     EXPECT_EQ(Kid.Heard("BBV_Shower_Tap.mp3"), 4);
