@@ -2,7 +2,12 @@
 
 #include "levels/baby/Baby_Bath_View.h"
 #include "levels/baby/New_Dressup_View.h"
+#include "levels/mother/Juice_View.h"
+#include "levels/mother/Milk_View.h"
+#include "levels/mother/Mom_Eating_View.h"
 #include "levels/mother/Mom_Spa_View.h"
+#include "levels/mother/Sandwich_View.h"
+#include "levels/mother/Soup_View.h"
 #include "shell/screens/LevelScreen.h"
 #include "shell/screens/Loading_Screen.h"
 #include "shell/screens/MainScreen.h"
@@ -17,6 +22,11 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"Mom_Spa_View", Mom_Spa_View::createScene},
     {"Baby_Bath_View", Baby_Bath_View::createScene},
     {"New_Dressup_View", New_Dressup_View::createScene},
+    {"Sandwich_View", Sandwich_View::createScene},
+    {"Mom_Eating_View", Mom_Eating_View::createScene},
+    {"Juice_View", Juice_View::createScene},
+    {"Milk_View", Milk_View::createScene},
+    {"Soup_View", Soup_View::createScene},
 };
 
 // Both count from 1.
