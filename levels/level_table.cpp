@@ -1,5 +1,7 @@
 #include "shell/level_table.h"
 
+#include "levels/baby/Baby_Bath_View.h"
+#include "levels/baby/New_Dressup_View.h"
 #include "levels/mother/Juice_View.h"
 #include "levels/mother/Milk_View.h"
 #include "levels/mother/Mom_Eating_View.h"
@@ -22,6 +24,8 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"Loading_Screen", Loading_Screen::createScene}, {"Middle_Loading", Middle_Loading::createScene},
     {"MainScreen", MainScreen::createScene},         {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
+    {"Baby_Bath_View", Baby_Bath_View::createScene},
+    {"New_Dressup_View", New_Dressup_View::createScene},
     {"Sandwich_View", Sandwich_View::createScene},
     {"Mom_Eating_View", Mom_Eating_View::createScene},
     {"Juice_View", Juice_View::createScene},
