@@ -2,15 +2,14 @@
 
 #include "levels/baby/Baby_Bath_View.h"
 #include "levels/baby/New_Dressup_View.h"
+#include "levels/day/PopIt_Game.h"
+#include "levels/mother/Dressup_View.h"
 #include "levels/mother/Juice_View.h"
 #include "levels/mother/Milk_View.h"
 #include "levels/mother/Mom_Eating_View.h"
 #include "levels/mother/Mom_Spa_View.h"
 #include "levels/mother/Sandwich_View.h"
 #include "levels/mother/Soup_View.h"
-#include "levels/day/PopIt_Game.h"
-#include "levels/mother/Dressup_View.h"
-#include "levels/mother/Mom_Spa_View.h"
 #include "levels/mother/shops.h"
 #include "shell/screens/LevelScreen.h"
 #include "shell/screens/Loading_Screen.h"
@@ -21,8 +20,10 @@ namespace tindrel {
 namespace {
 
 constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
-    {"Loading_Screen", Loading_Screen::createScene}, {"Middle_Loading", Middle_Loading::createScene},
-    {"MainScreen", MainScreen::createScene},         {"LevelScreen", LevelScreen::createScene},
+    {"Loading_Screen", Loading_Screen::createScene},
+    {"Middle_Loading", Middle_Loading::createScene},
+    {"MainScreen", MainScreen::createScene},
+    {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
     {"Baby_Bath_View", Baby_Bath_View::createScene},
     {"New_Dressup_View", New_Dressup_View::createScene},
