@@ -1,5 +1,7 @@
 #include "shell/level_table.h"
 
+#include "levels/mother/Mom_CheckUp_View.h"
+#include "levels/mother/Mom_Doctor_View.h"
 #include "levels/mother/Mom_Spa_View.h"
 #include "shell/screens/LevelScreen.h"
 #include "shell/screens/Loading_Screen.h"
@@ -13,6 +15,8 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"Loading_Screen", Loading_Screen::createScene}, {"Middle_Loading", Middle_Loading::createScene},
     {"MainScreen", MainScreen::createScene},         {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
+    {"Mom_Doctor_View", Mom_Doctor_View::createScene},
+    {"Mom_CheckUp_View", Mom_CheckUp_View::createScene},
 };
 
 // Both count from 1.
