@@ -53,6 +53,9 @@ constexpr Vec2 Clock_Pivot{157.01, 154.13};
 constexpr Vec2 Parked_Bottle{-377.12, 348.69};
 constexpr Vec2 Way_To_Table{500, 0};
 constexpr Slide Machine_Leaves{Glide::Back_In, "Tool_Exit.mp3"};
+// The curtain has five frames that fill the screen. To save memory they are no finer than a background, and leave
+// out what would lie beyond its left edge.
+constexpr Look Curtain_Look{.Scale = 1, .Anchor = {75 / 660.0, 0.42}};
 
 constexpr int Gel_Rubs = 51;
 constexpr int Balloon_Count = 31;
@@ -81,8 +84,7 @@ bool Mom_Doctor_View::init()
     Create_Machine();
     Create_Drip();
     Probe = Add_Prop(*this, "MDV_Sonography_Move.png", {445.44, 630}, {.Hidden = true});
-    // Its five frames are twice as wide as the screen. To save memory they are no finer than a background.
-    Curtain = Add_Prop(*this, "MDV_Curtain_1.png", {Level_Gap_Width() + 55, 587.62}, {.Scale = 1});
+    Curtain = Add_Prop(*this, "MDV_Curtain_1.png", {Level_Gap_Width() + 55, 587.62}, Curtain_Look);
     Gel_Bottle = Add_Prop(*this, "MDV_Gel_Bottle.png", Parked_Bottle);
     Add_Part(*Gel_Bottle, "MDV_Gel_Bottle_Shadow.png", Vec2{106.67, 12.48}, {.Z = -1});
     Create_Clock();
