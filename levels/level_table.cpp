@@ -1,5 +1,8 @@
 #include "shell/level_table.h"
 
+#include "levels/day/Cloth_Wash_View.h"
+#include "levels/day/Iron_View.h"
+#include "levels/day/Room_Cleaning_View.h"
 #include "levels/mother/Mom_Spa_View.h"
 #include "shell/screens/LevelScreen.h"
 #include "shell/screens/Loading_Screen.h"
@@ -13,6 +16,9 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"Loading_Screen", Loading_Screen::createScene}, {"Middle_Loading", Middle_Loading::createScene},
     {"MainScreen", MainScreen::createScene},         {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
+    {"Room_Cleaning_View", Room_Cleaning_View::createScene},
+    {"Cloth_Wash_View", Cloth_Wash_View::createScene},
+    {"Iron_View", Iron_View::createScene},
 };
 
 // Both count from 1.
