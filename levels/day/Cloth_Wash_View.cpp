@@ -133,7 +133,7 @@ void Cloth_Wash_View::Offer_Next_Cloth()
 {
     const Vec2 From = Load_Basket().position() + Vec2{White_Load ? 20 : -20, 150};
     CWV_Hand->OneWayMove(From, {263.68, 570}, 0, 0.2, 0.5, endless);
-    if (Sprite& Next = Next_In_Basket(); Next.opacity() != Risen) {
+    if (Node& Next = Next_In_Basket(); Next.opacity() != Risen) {
         Next.set_opacity(Risen);
         Next.run(move_by(0.2, {0, 170}));
     }

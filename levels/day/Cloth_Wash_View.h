@@ -70,7 +70,7 @@ private:
     void View_Done();
 
     Sprite& Load_Basket() const;
-    Sprite& Next_In_Basket() const { return *Load_Basket().child_with_tag(Next_To_Load); }
+    Node& Next_In_Basket() const { return *Load_Basket().child_with_tag(Next_To_Load); }
 
     Scene_Frame Frame{*this};
     Drag_Proxy Proxy{Frame};
