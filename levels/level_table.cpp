@@ -1,9 +1,13 @@
 #include "shell/level_table.h"
 
+#include "levels/baby/Baby_Bath_View.h"
+#include "levels/baby/New_Dressup_View.h"
 #include "levels/day/PopIt_Game.h"
 #include "levels/mother/Dressup_View.h"
 #include "levels/mother/Juice_View.h"
 #include "levels/mother/Milk_View.h"
+#include "levels/mother/Mom_CheckUp_View.h"
+#include "levels/mother/Mom_Doctor_View.h"
 #include "levels/mother/Mom_Eating_View.h"
 #include "levels/mother/Mom_Spa_View.h"
 #include "levels/mother/Sandwich_View.h"
@@ -23,6 +27,10 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"MainScreen", MainScreen::createScene},
     {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
+    {"Mom_Doctor_View", Mom_Doctor_View::createScene},
+    {"Mom_CheckUp_View", Mom_CheckUp_View::createScene},
+    {"Baby_Bath_View", Baby_Bath_View::createScene},
+    {"New_Dressup_View", New_Dressup_View::createScene},
     {"Sandwich_View", Sandwich_View::createScene},
     {"Mom_Eating_View", Mom_Eating_View::createScene},
     {"Juice_View", Juice_View::createScene},
