@@ -1,6 +1,7 @@
 #include "shell/level_table.h"
 
 #include "levels/mother/Mom_Spa_View.h"
+#include "levels/mother/Sandwich_View.h"
 #include "shell/screens/LevelScreen.h"
 #include "shell/screens/Loading_Screen.h"
 #include "shell/screens/MainScreen.h"
@@ -13,6 +14,7 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"Loading_Screen", Loading_Screen::createScene}, {"Middle_Loading", Middle_Loading::createScene},
     {"MainScreen", MainScreen::createScene},         {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
+    {"Sandwich_View", Sandwich_View::createScene},
 };
 
 // Both count from 1.
