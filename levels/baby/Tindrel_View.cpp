@@ -255,8 +255,7 @@ void Tindrel_View::onTouchesBegan()
         return;
     switch (Care_Step) {
     case Dirty_Diaper:
-        // With no dustbin yet, it would have nowhere to go.
-        if (Frame.Touches(Diaper_Zone) && Dustbin_Slide.Is_In())
+        if (Frame.Touches(Diaper_Zone))
             Take_Dirty_Diaper();
         break;
     case First_Tab:
