@@ -3,7 +3,6 @@
 namespace tindrel::Kitchen {
 namespace {
 
-constexpr const char* Pouring = "pour_liquid.mp3";
 constexpr Seconds Slide_Time = 0.5;
 constexpr Seconds Tip_Time = 0.3;
 
@@ -37,7 +36,7 @@ void Tip_Packet(Drag_Proxy& Proxy, Vec2 Place, Callback Then)
 
 void Add_Milk_Stream(Node& Vessel, Vec2 Place, Tool_Sound* Loop)
 {
-    const Action Sound_On = Loop ? call([Loop] { Loop->Loop(Pouring); }) : sound(Pouring);
+    const Action Sound_On = Loop ? call([Loop] { Loop->Loop(Pouring_Sound); }) : sound(Pouring_Sound);
     const Action Sound_Off = Loop ? call([Loop] { Loop->Stop(); }) : wait(0);
     Add_Part(Vessel, "", Place)
         ->run(wait(Tip_Time), Sound_On, repeat(5, Frames("MEV_Milk_Liquid_", 1, 3, 0.2)), Sound_Off, remove_self());
@@ -51,7 +50,7 @@ Action Pour_Jug(Callback Start, Seconds Time, Callback Upright)
 
 void Run_Jug_Frames(Sprite& Jug, Tool_Sound& Loop, Seconds Frame_Time, Seconds Lingers)
 {
-    Loop.Loop(Pouring);
+    Loop.Loop(Pouring_Sound);
     Jug.run(Frames("MEV_WaterJug_", 1, 4, Frame_Time), wait(Lingers), call([&Loop] { Loop.Stop(); }));
 }
 

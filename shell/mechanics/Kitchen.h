@@ -14,6 +14,13 @@ inline constexpr Vec2 Above_Finger{0, 50};
 // The rotation of the hand in every hint.
 inline constexpr int From_Above = -150;
 
+inline constexpr const char* Packet_Picture = "MEV_Milk_Packet.png";
+inline constexpr Vec2 Packet_Place{488.11, 487.78};
+inline constexpr const char* Water_Jug_Picture = "Soup_View_Jug.png";
+inline constexpr const char* Lifted_Water_Jug = "Soup_View_Jug_WO_Shadow.png";
+inline constexpr Vec2 Water_Jug_Place{544.43, 435.73};
+inline constexpr const char* Pouring_Sound = "pour_liquid.mp3";
+
 // Half a second each. The first two overshoot and settle.
 Action Come_In();
 Action Go_Out();
