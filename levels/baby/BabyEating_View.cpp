@@ -251,7 +251,8 @@ void BabyEating_View::Let_Cookies_Out()
 {
     int Turn = 0;
     for (Sprite* Cookie : Cookies) {
-        const Action Land = sequence(jump_to(0.24, Cookie->position(), 100), call([Cookie] { Cookie->set_visible(true); }));
+        const Action Land =
+            sequence(jump_to(0.24, Cookie->position(), 100), call([Cookie] { Cookie->set_visible(true); }));
         Add_Prop(*this, Cookie->file(), {255.15, 733.54}, {.Hidden = true})->run(Drop_In_Turn(++Turn, Land));
     }
 }

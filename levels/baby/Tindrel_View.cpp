@@ -593,8 +593,9 @@ void Tindrel_View::Eyedrop_Move()
     TDV_Hand->HideHand();
     Animation_Play(Boy::Upset);
     Proxy.Let_Go();
-    Proxy->run(move_to(0.2, Place + Vec2{55, 100}),
-               Tip_Bottle([this, Place] { Let_Drops_Fall(2, Place + Vec2{0, 70}, 70, Item_Scale); }),
+    Proxy->run(move_to(0.2, Place + Vec2{55, 100}), Tip_Bottle([this, Place] {
+                   Let_Drops_Fall(2, Place + Vec2{0, 70}, 70, Item_Scale);
+               }),
                call([this, Sore] { Eye_Done(*Sore); }));
 }
 

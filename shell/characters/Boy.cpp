@@ -5,8 +5,9 @@
 namespace tindrel::Boy {
 namespace {
 
-constexpr std::array Extras{"diaper_1",       "diaper_2", "diaper_3",      "Socks_Left",     "Socks_Right", "Nibler", "Body_oil",
-                            "Right_Hand_oil", "Leftt_Hand_oil", "oil_face", "Right_Leg_oil", "Left_Leg_oil"};
+constexpr std::array Extras{"diaper_1",       "diaper_2", "diaper_3",      "Socks_Left",
+                            "Socks_Right",    "Nibler",   "Body_oil",      "Right_Hand_oil",
+                            "Leftt_Hand_oil", "oil_face", "Right_Leg_oil", "Left_Leg_oil"};
 
 } // namespace
 

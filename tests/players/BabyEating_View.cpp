@@ -11,13 +11,8 @@ void Move(Child& Kid)
     for (const char* Dish : {"BE_Milk_Fill.png", "BJM_Beans_Frame_5.png"})
         if (const auto Full = Kid.See(Dish))
             Offered = Full->Middle();
-    if (!Offered)
-        return;
-    Kid.Down(*Offered);
-    Kid.Wait(0.15);
-    if (const auto Mouth = Kid.Hand())
-        Kid.Slide_To(*Mouth);
-    Kid.Up();
+    if (Offered)
+        Kid.Carry_To_Hand(*Offered);
 }
 
 const Enrolled Feeding({.Scene = "BabyEating_View", .Level = 9, .Move = Move});
