@@ -29,6 +29,9 @@ void Move(Child& Kid)
     Kid.Slide_To(To);
     if (Kid.See("TDV_Panel_Item_Move_1.png"))
         Rub_Until_Done(Kid, To);
+    // The spoon's hint ends above the mouth, and the spoon rides above the finger.
+    else if (Kid.See("MEV_Table_Blank_Spoon.png"))
+        Kid.Slide_To(To - Vec2{0, 100});
     Kid.Up();
 }
 
