@@ -43,7 +43,7 @@ TEST(Feeding, Visits_Each_Scene_Once_And_Ends_After_Four_Cookies)
     ASSERT_TRUE(Kid.Wait_Until([&] { return Level_Is_Over(Kid); }, 9));
 
     EXPECT_NEAR(Kid.Time() - Last_Cookie, 7, 0.05);
-    EXPECT_EQ(Kid.Count(Game_Event::Scene, "BF_*"), 3);
+    EXPECT_EQ(Kid.Count(Game_Event::Scene_Shown, "BF_*"), 3);
     EXPECT_EQ(Kid.Heard("snd_drink_syrup.mp3"), 1 + 3);
     EXPECT_EQ(Kid.Heard("Girl_Idle_Sad_*"), 3) << "once for each course";
     EXPECT_FALSE(Kid.Hand() || Kid.Hears_Loop());
