@@ -3,7 +3,7 @@
 namespace tindrel {
 namespace {
 
-// The hand points at the jug's upper rim, so she presses a little below its fingertip.
+// The hand points from just above the jug, so she presses a little below its fingertip.
 void Move(Child& Kid)
 {
     if (const auto Hand = Kid.Hand())
