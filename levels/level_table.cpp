@@ -7,7 +7,10 @@
 #include "levels/baby/Tindrel_View.h"
 #include "levels/baby/Baby_Bath_View.h"
 #include "levels/baby/New_Dressup_View.h"
+#include "levels/day/Cloth_Wash_View.h"
+#include "levels/day/Iron_View.h"
 #include "levels/day/PopIt_Game.h"
+#include "levels/day/Room_Cleaning_View.h"
 #include "levels/mother/Dressup_View.h"
 #include "levels/mother/Juice_View.h"
 #include "levels/mother/Milk_View.h"
@@ -32,6 +35,9 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"MainScreen", MainScreen::createScene},
     {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
+    {"Room_Cleaning_View", Room_Cleaning_View::createScene},
+    {"Cloth_Wash_View", Cloth_Wash_View::createScene},
+    {"Iron_View", Iron_View::createScene},
     {"Mom_Doctor_View", Mom_Doctor_View::createScene},
     {"Mom_CheckUp_View", Mom_CheckUp_View::createScene},
     {"Baby_Bath_View", Baby_Bath_View::createScene},
