@@ -149,11 +149,8 @@ void Tindrel_View::Create_Bin_And_Plates()
 void Tindrel_View::Create_Proxy()
 {
     Proxy.Create(2);
-    Reading = Proxy->add<Label>(0, std::to_string(Thermo_Value),
-                                TextStyle{.font = "digital-7 (italic).ttf", .size = 25, .bold = true});
-    Reading->set_position({107, 50});
-    Reading->set_colour(black);
-    Reading->set_visible(false);
+    Thermo_Value.Create(*Proxy, {107, 50}, 92, black);
+    Thermo_Value.Set_Shown(false);
     Proxy_Syrup = Add_Part(*Proxy, "TDV_Spoon_Syrup.png", In_The_Spoon, {.Hidden = true});
 }
 
@@ -336,7 +333,7 @@ void Tindrel_View::Take(Node& Thing, const std::string& Picture, const Grip& How
     Cancel_Hints();
     Proxy.Pick_Up(Thing, Picture, How);
     Proxy->set_flipped(Care_Step == Right_Sock);
-    Reading->set_visible(Care_Step == Thermometer);
+    Thermo_Value.Set_Shown(Care_Step == Thermometer);
     Proxy_Syrup->set_visible(Care_Step == Syrup);
 }
 
@@ -534,7 +531,7 @@ void Tindrel_View::Thermometer_Move()
 {
     if (!Proxy.Meets(Thermometer_Zone))
         return;
-    const auto Rise = [this] { Reading->set_text(std::to_string(++Thermo_Value)); };
+    const auto Rise = [this] { Thermo_Value.Count_Up(); };
     Animation_Play(Sucking);
     run(wait(0.3), repeat(5, sequence(call(Rise), sound("beep_01.mp3"), wait(1))));
     Proxy.Let_Go();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/skeleton.h"
+#include "shell/mechanics/Readout.h"
 #include "shell/mechanics/level.h"
 
 namespace tindrel {
@@ -123,12 +124,11 @@ private:
     Sprite* Spoon = nullptr;
     Sprite* Spoon_Syrup = nullptr;
     Sprite* Proxy_Syrup = nullptr;
-    Label* Reading = nullptr;
+    Readout Thermo_Value;
     Particles* Powder_Puff = nullptr;
     Slider Panel_Slide, Dustbin_Slide, Plate_Slide, Syrup_Slide;
 
     int Care_Step = Dirty_Diaper;
-    int Thermo_Value = 92;
     bool Syrup_Poured = false;
     EffectId Voice_ID = 0;
 };
