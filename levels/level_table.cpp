@@ -1,5 +1,10 @@
 #include "shell/level_table.h"
 
+#include "levels/baby/BF_Beans_Juice_Making.h"
+#include "levels/baby/BF_Chair_Jigsaw.h"
+#include "levels/baby/BF_Milk_View.h"
+#include "levels/baby/BabyEating_View.h"
+#include "levels/baby/Tindrel_View.h"
 #include "levels/baby/Baby_Bath_View.h"
 #include "levels/baby/New_Dressup_View.h"
 #include "levels/day/Cloth_Wash_View.h"
@@ -42,6 +47,11 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"Juice_View", Juice_View::createScene},
     {"Milk_View", Milk_View::createScene},
     {"Soup_View", Soup_View::createScene},
+    {"Tindrel_View", Tindrel_View::createScene},
+    {"BabyEating_View", BabyEating_View::createScene},
+    {"BF_Milk_View", BF_Milk_View::createScene},
+    {"BF_Chair_Jigsaw", BF_Chair_Jigsaw::createScene},
+    {"BF_Beans_Juice_Making", BF_Beans_Juice_Making::createScene},
     {"Dressup_View", Dressup_View::createScene},
     {"Food_Collection_View", Food_Collection_View::createScene},
     {"Fruit_Collection_View", Fruit_Collection_View::createScene},
