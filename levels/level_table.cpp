@@ -1,5 +1,8 @@
 #include "shell/level_table.h"
 
+#include "levels/baby/New_Room_Decoration_View.h"
+#include "levels/day/Garden_Cleaning_View.h"
+#include "levels/day/Yoga_View.h"
 #include "levels/mother/Mom_Spa_View.h"
 #include "shell/screens/LevelScreen.h"
 #include "shell/screens/Loading_Screen.h"
@@ -13,6 +16,9 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"Loading_Screen", Loading_Screen::createScene}, {"Middle_Loading", Middle_Loading::createScene},
     {"MainScreen", MainScreen::createScene},         {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
+    {"New_Room_Decoration_View", New_Room_Decoration_View::createScene},
+    {"Garden_Cleaning_View", Garden_Cleaning_View::createScene},
+    {"Yoga_View", Yoga_View::createScene},
 };
 
 // Both count from 1.
