@@ -1,6 +1,11 @@
 #include "shell/level_table.h"
 
+#include "levels/mother/Juice_View.h"
+#include "levels/mother/Milk_View.h"
+#include "levels/mother/Mom_Eating_View.h"
 #include "levels/mother/Mom_Spa_View.h"
+#include "levels/mother/Sandwich_View.h"
+#include "levels/mother/Soup_View.h"
 #include "shell/screens/LevelScreen.h"
 #include "shell/screens/Loading_Screen.h"
 #include "shell/screens/MainScreen.h"
@@ -13,6 +18,11 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"Loading_Screen", Loading_Screen::createScene}, {"Middle_Loading", Middle_Loading::createScene},
     {"MainScreen", MainScreen::createScene},         {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
+    {"Sandwich_View", Sandwich_View::createScene},
+    {"Mom_Eating_View", Mom_Eating_View::createScene},
+    {"Juice_View", Juice_View::createScene},
+    {"Milk_View", Milk_View::createScene},
+    {"Soup_View", Soup_View::createScene},
 };
 
 // Both count from 1.
