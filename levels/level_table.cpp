@@ -1,5 +1,11 @@
 #include "shell/level_table.h"
 
+#include "levels/day/Alarm_View.h"
+#include "levels/day/Bag_Packing_View.h"
+#include "levels/day/Brush_View.h"
+#include "levels/day/Prayer_View.h"
+#include "levels/day/School_Bag_Packing_View.h"
+#include "levels/day/Shoes_Clean.h"
 #include "levels/mother/Juice_View.h"
 #include "levels/mother/Milk_View.h"
 #include "levels/mother/Mom_Eating_View.h"
@@ -23,6 +29,12 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"Juice_View", Juice_View::createScene},
     {"Milk_View", Milk_View::createScene},
     {"Soup_View", Soup_View::createScene},
+    {"Alarm_View", Alarm_View::createScene},
+    {"Bag_Packing_View", Bag_Packing_View::createScene},
+    {"Brush_View", Brush_View::createScene},
+    {"Prayer_View", Prayer_View::createScene},
+    {"School_Bag_Packing_View", School_Bag_Packing_View::createScene},
+    {"Shoes_Clean", Shoes_Clean::createScene},
 };
 
 // Both count from 1.
