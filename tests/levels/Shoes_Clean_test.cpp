@@ -59,10 +59,10 @@ TEST_F(Shoes, Gel_Runs_By_Itself_And_Its_Foam_Goes_With_The_Stain)
     Play_Until_Frame(Kid, [&] { return Kid.Praises() == 3; });
     const Seconds Clean = Kid.Time();
     EXPECT_FALSE(Kid.See("SC_Dirt_*"));
+    EXPECT_EQ(Kid.Heard("PanelIn.mp3"), 2) << "the popup, and the bar once for both brushes";
     ASSERT_TRUE(Kid.Wait_Until([&] { return Level_Is_Over(Kid); }, 10));
     EXPECT_NEAR(Kid.Time() - Clean, 1 + 3 + 5, 0.05);
     EXPECT_EQ(Kid.See("Student.json")->Animation, "idle_school_dress");
-    EXPECT_EQ(Kid.Heard("PanelIn.mp3"), 2) << "the popup, and the bar once for both brushes";
 }
 
 } // namespace
