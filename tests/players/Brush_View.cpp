@@ -11,12 +11,14 @@ void Move(Child& Kid)
         if (!Foam || !Kid.Hand())
             return;
         Kid.Down(Towel->At);
-        Kid.Rub({Foam->At - Stroke, Foam->At + Stroke}, [&] { return !Kid.See(Foam->File); }, 6);
+        Kid.Rub(
+            {Foam->At - Stroke, Foam->At + Stroke}, [&] { return !Kid.See(Foam->File); }, 6);
         Kid.Up();
     } else if (const auto Brush = Kid.See("BV_Brush_Use.png")) {
         // No hint comes back for a brush that was put down.
         Kid.Down(Brush->At);
-        Kid.Rub({Brush->At - Stroke, Brush->At + Stroke}, [&] { return !Kid.Hears_Loop("brush.mp3"); }, 6);
+        Kid.Rub(
+            {Brush->At - Stroke, Brush->At + Stroke}, [&] { return !Kid.Hears_Loop("brush.mp3"); }, 6);
         Kid.Up();
     } else {
         Copy_The_Hand(Kid);

@@ -11,7 +11,8 @@ void Move(Child& Kid)
     const auto [Tool, Shoe] = *Way;
     Kid.Down(Tool);
     // The HUD is hidden for as long as a tool is in use.
-    Kid.Rub({Shoe, Shoe - Vec2{80, 0}}, [&] { return Kid.See("Settings.png").has_value(); }, 8);
+    Kid.Rub(
+        {Shoe, Shoe - Vec2{80, 0}}, [&] { return Kid.See("Settings.png").has_value(); }, 8);
     Kid.Up();
 }
 
