@@ -10,7 +10,7 @@
 
 namespace tindrel {
 
-// A decoded picture. A canvas keeps its pixels in a class of its own, derived from this one.
+// A canvas keeps its pixels in a class of its own, derived from this one.
 struct Picture
 {
     virtual ~Picture() = default;

@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <malloc.h>
 
 using namespace tindrel;
 
@@ -41,8 +40,6 @@ int main(int Count, char** Arguments)
         return Fail(Error, Bad_Input);
     }
 
-    // Left to itself, the allocator would soon keep the memory of every picture that has been freed.
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     try {
         Play_On_Desktop(Options);
     } catch (const std::exception& Error) {

@@ -3,7 +3,23 @@
 #include "levels/baby/New_Room_Decoration_View.h"
 #include "levels/day/Garden_Cleaning_View.h"
 #include "levels/day/Yoga_View.h"
+#include "levels/day/Alarm_View.h"
+#include "levels/day/Bag_Packing_View.h"
+#include "levels/day/Brush_View.h"
+#include "levels/day/Prayer_View.h"
+#include "levels/day/School_Bag_Packing_View.h"
+#include "levels/day/Shoes_Clean.h"
+#include "levels/baby/Baby_Bath_View.h"
+#include "levels/baby/New_Dressup_View.h"
+#include "levels/day/PopIt_Game.h"
+#include "levels/mother/Dressup_View.h"
+#include "levels/mother/Juice_View.h"
+#include "levels/mother/Milk_View.h"
+#include "levels/mother/Mom_Eating_View.h"
 #include "levels/mother/Mom_Spa_View.h"
+#include "levels/mother/Sandwich_View.h"
+#include "levels/mother/Soup_View.h"
+#include "levels/mother/shops.h"
 #include "shell/screens/LevelScreen.h"
 #include "shell/screens/Loading_Screen.h"
 #include "shell/screens/MainScreen.h"
@@ -13,12 +29,32 @@ namespace tindrel {
 namespace {
 
 constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
-    {"Loading_Screen", Loading_Screen::createScene}, {"Middle_Loading", Middle_Loading::createScene},
-    {"MainScreen", MainScreen::createScene},         {"LevelScreen", LevelScreen::createScene},
+    {"Loading_Screen", Loading_Screen::createScene},
+    {"Middle_Loading", Middle_Loading::createScene},
+    {"MainScreen", MainScreen::createScene},
+    {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
     {"New_Room_Decoration_View", New_Room_Decoration_View::createScene},
     {"Garden_Cleaning_View", Garden_Cleaning_View::createScene},
     {"Yoga_View", Yoga_View::createScene},
+    {"Baby_Bath_View", Baby_Bath_View::createScene},
+    {"New_Dressup_View", New_Dressup_View::createScene},
+    {"Sandwich_View", Sandwich_View::createScene},
+    {"Mom_Eating_View", Mom_Eating_View::createScene},
+    {"Juice_View", Juice_View::createScene},
+    {"Milk_View", Milk_View::createScene},
+    {"Soup_View", Soup_View::createScene},
+    {"Alarm_View", Alarm_View::createScene},
+    {"Bag_Packing_View", Bag_Packing_View::createScene},
+    {"Brush_View", Brush_View::createScene},
+    {"Prayer_View", Prayer_View::createScene},
+    {"School_Bag_Packing_View", School_Bag_Packing_View::createScene},
+    {"Shoes_Clean", Shoes_Clean::createScene},
+    {"Dressup_View", Dressup_View::createScene},
+    {"Food_Collection_View", Food_Collection_View::createScene},
+    {"Fruit_Collection_View", Fruit_Collection_View::createScene},
+    {"Toy_Collection_View", Toy_Collection_View::createScene},
+    {"PopIt_Game", PopIt_Game::createScene},
 };
 
 // Both count from 1.

@@ -3,7 +3,6 @@
 #include "engine/sdl/painter.h"
 #include "engine/sdl/pixels.h"
 
-#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -11,11 +10,8 @@
 namespace tindrel {
 namespace {
 
-using PixelSource = std::function<sdl::Surface()>;
-
-// The size of what `source` makes of a file. A process may run thousands of games, so it is worked out only once
-// for each state of the file and each `variant` of its use.
-std::optional<Size> measure(const std::string& path, const std::string& variant, const PixelSource& source)
+// A process may run thousands of games, so a picture is checked only once for each state of its file.
+std::optional<Size> measure(const std::string& path)
 {
     using Stamp = std::array<std::int64_t, 4>;
     struct Known
@@ -29,22 +25,38 @@ std::optional<Size> measure(const std::string& path, const std::string& variant,
     if (stat(path.c_str(), &file) != 0)
         return std::nullopt;
     const Stamp stamp{static_cast<std::int64_t>(file.st_ino), file.st_size, file.st_ctim.tv_sec, file.st_ctim.tv_nsec};
-    Known& known = all[path + '\n' + variant];
-    if (known.stamp != stamp) {
-        const sdl::Surface pixels = source();
-        known = {stamp, pixels ? std::optional(sdl::size_of(*pixels)) : std::nullopt};
-    }
+    Known& known = all[path];
+    if (known.stamp != stamp)
+        known = {stamp, sdl::checked_size(path)};
     return known.size;
 }
 
-// The pixels that are drawn on, made when they are first needed.
-class Easel final
+class OffscreenCanvas final : public Canvas
 {
 public:
-    explicit Easel(Size pixels) : pixels_(pixels) {}
+    explicit OffscreenCanvas(Size pixels) : pixels_(pixels) {}
 
-    Size pixels() const { return pixels_; }
+    Size pixel_size() const override { return pixels_; }
+    PicturePtr load_picture(const std::string& path) override { return sdl::picture_of_file(path, measure(path)); }
 
+    PicturePtr render_text(const std::string& text, const std::string& font_path, const TextStyle& style) override
+    {
+        return lettering_.picture_of(text, font_path, style);
+    }
+
+    void draw(const DrawList& list) override
+    {
+        painter().paint(list, pixels_);
+        SDL_RenderFlush(painter().renderer());
+    }
+
+    bool save(const DrawList& list, Size pixels, const std::string& path) override
+    {
+        return painter().save(list, pixels, path);
+    }
+
+private:
+    // Most headless games never draw.
     sdl::Painter& painter()
     {
         if (!painter_) {
@@ -55,71 +67,10 @@ public:
         return *painter_;
     }
 
-private:
     Size pixels_;
+    sdl::Lettering lettering_;
     sdl::Surface surface_;
     std::optional<sdl::Painter> painter_;
-};
-
-class LazyPicture final : public sdl::TexturedPicture
-{
-public:
-    LazyPicture(Size known_size, PixelSource source, std::shared_ptr<Easel> easel)
-        : source_(std::move(source)), easel_(std::move(easel))
-    {
-        size = known_size;
-    }
-
-    SDL_Texture* texture() const override
-    {
-        if (!texture_)
-            texture_ = easel_->painter().upload(source_().get());
-        return texture_.get();
-    }
-
-private:
-    PixelSource source_;
-    std::shared_ptr<Easel> easel_;
-    mutable sdl::Texture texture_;
-};
-
-class OffscreenCanvas final : public Canvas
-{
-public:
-    explicit OffscreenCanvas(Size pixels) : easel_(std::make_shared<Easel>(pixels)) {}
-
-    Size pixel_size() const override { return easel_->pixels(); }
-
-    PicturePtr load_picture(const std::string& path) override
-    {
-        return picture(path, "", [path] { return sdl::decode_picture(path); });
-    }
-
-    PicturePtr render_text(const std::string& text, const std::string& font_path, const TextStyle& style) override
-    {
-        const std::string look = std::to_string(style.size) + (style.bold ? 'b' : 'r') + std::to_string(style.outline);
-        return picture(font_path, look + ' ' + text, [=] { return sdl::letter_text(text, font_path, style); });
-    }
-
-    void draw(const DrawList& list) override
-    {
-        easel_->painter().paint(list, pixel_size());
-        SDL_RenderFlush(easel_->painter().renderer());
-    }
-
-    bool save(const DrawList& list, Size pixels, const std::string& path) override
-    {
-        return easel_->painter().save(list, pixels, path);
-    }
-
-private:
-    PicturePtr picture(const std::string& path, const std::string& variant, PixelSource source) const
-    {
-        const auto size = measure(path, variant, source);
-        return size ? std::make_shared<LazyPicture>(*size, std::move(source), easel_) : nullptr;
-    }
-
-    std::shared_ptr<Easel> easel_;
 };
 
 } // namespace

@@ -32,32 +32,24 @@ Painter::Painter(Renderer renderer) : renderer_(std::move(renderer)), software_(
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
 }
 
-Texture Painter::upload(SDL_Surface* pixels) const
-{
-    Texture texture(pixels ? SDL_CreateTextureFromSurface(renderer(), pixels) : nullptr);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    }
-    return texture;
-}
-
 void Painter::paint(const DrawList& list, Size pixels)
 {
     const Transform to_pixels{
         pixels.width / list.design.width, 0, 0, -pixels.height / list.design.height, {0, pixels.height}};
+    textures_.load(list);
     SDL_RenderClear(renderer());
     SDL_Texture* batch = nullptr;
-    for (const Quad& quad : list.quads) {
-        SDL_Texture* texture = quad.picture ? static_cast<const TexturedPicture*>(quad.picture)->texture() : nullptr;
-        if (quad.picture && !texture)
+    for (const Quad& whole : list.quads) {
+        const auto quad = on_patch(whole);
+        if (!quad)
             continue;
+        SDL_Texture* texture = texture_of(*quad);
         if (texture != batch)
             flush(std::exchange(batch, texture));
         if (software_)
-            draw_in_software(renderer(), texture, quad, to_pixels);
+            draw_in_software(renderer(), texture, *quad, to_pixels);
         else
-            add(quad, to_pixels);
+            add(*quad, to_pixels);
     }
     flush(batch);
 }

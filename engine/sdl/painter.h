@@ -1,17 +1,9 @@
 // Draws a list of quads with an SDL renderer, be it a window's or one that draws in memory.
 #pragma once
 
-#include "engine/devices.h"
-#include "engine/sdl/handles.h"
+#include "engine/sdl/textures.h"
 
 namespace tindrel::sdl {
-
-// What every picture is that a painter is asked to draw.
-struct TexturedPicture : Picture
-{
-    // Null if its pixels cannot be had; it is then left out.
-    virtual SDL_Texture* texture() const = 0;
-};
 
 // Of a quad's four corners.
 inline constexpr std::array<int, 6> two_triangles{0, 1, 2, 0, 2, 3};
@@ -32,8 +24,6 @@ public:
     explicit Painter(Renderer renderer);
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
-    // The texture must not outlive the painter.
-    Texture upload(SDL_Surface* pixels) const;
     // Stretches the design space over that many pixels of the renderer's target.
     void paint(const DrawList& list, Size pixels);
     bool save(const DrawList& list, Size pixels, const std::string& path);
@@ -43,6 +33,7 @@ private:
     void flush(SDL_Texture* texture);
 
     Renderer renderer_;
+    Textures textures_{renderer_.get()};
     bool software_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -1,9 +1,12 @@
 #include "engine/sdl/window.h"
 
+#include "engine/runtime.h"
 #include "engine/sdl/painter.h"
 #include "engine/sdl/pixels.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <malloc.h>
 #include <stdexcept>
 
 namespace tindrel {
@@ -63,11 +66,10 @@ WindowHandle create_window(const WindowOptions& options)
     return create(0);
 }
 
-// What a window's pictures need for as long as they live.
-class Screen final
+class SdlWindow final : public Window
 {
 public:
-    explicit Screen(const WindowOptions& options)
+    explicit SdlWindow(const WindowOptions& options) : design_(options.design)
     {
         if (!video_)
             fail(SDL_GetError());
@@ -79,39 +81,6 @@ public:
         if (!renderer)
             fail(SDL_GetError());
         painter_.emplace(std::move(renderer));
-    }
-
-    SDL_Window* window() const { return window_.get(); }
-    sdl::Painter& painter() { return *painter_; }
-
-private:
-    sdl::Subsystem video_{SDL_INIT_VIDEO};
-    WindowHandle window_;
-    std::optional<sdl::Painter> painter_;
-};
-
-class UploadedPicture final : public sdl::TexturedPicture
-{
-public:
-    UploadedPicture(SDL_Surface& pixels, std::shared_ptr<Screen> screen)
-        : screen_(std::move(screen)), texture_(screen_->painter().upload(&pixels))
-    {
-        size = sdl::size_of(pixels);
-    }
-
-    SDL_Texture* texture() const override { return texture_.get(); }
-
-private:
-    std::shared_ptr<Screen> screen_;
-    sdl::Texture texture_;
-};
-
-class SdlWindow final : public Window
-{
-public:
-    explicit SdlWindow(const WindowOptions& options)
-        : design_(options.design), screen_(std::make_shared<Screen>(options))
-    {
         // Or holding a key down would open an input method's panel.
         SDL_StopTextInput();
     }
@@ -120,26 +89,30 @@ public:
     {
         int width = 0;
         int height = 0;
-        SDL_GetRendererOutputSize(screen_->painter().renderer(), &width, &height);
+        SDL_GetRendererOutputSize(painter_->renderer(), &width, &height);
         return {static_cast<double>(width), static_cast<double>(height)};
     }
 
-    PicturePtr load_picture(const std::string& path) override { return upload(sdl::decode_picture(path)); }
+    PicturePtr load_picture(const std::string& path) override
+    {
+        const auto report = [path] { assets().report_missing(std::filesystem::path(path).filename()); };
+        return sdl::picture_of_file(path, sdl::stated_size(path), report);
+    }
 
     PicturePtr render_text(const std::string& text, const std::string& font_path, const TextStyle& style) override
     {
-        return upload(sdl::letter_text(text, font_path, style));
+        return lettering_.picture_of(text, font_path, style);
     }
 
     void draw(const DrawList& list) override
     {
-        screen_->painter().paint(list, pixel_size());
-        SDL_RenderPresent(screen_->painter().renderer());
+        painter_->paint(list, pixel_size());
+        SDL_RenderPresent(painter_->renderer());
     }
 
     bool save(const DrawList& list, Size pixels, const std::string& path) override
     {
-        return screen_->painter().save(list, pixels, path);
+        return painter_->save(list, pixels, path);
     }
 
     std::optional<WindowEvent> poll() override
@@ -154,12 +127,6 @@ public:
     void wait() override { SDL_WaitEvent(nullptr); }
 
 private:
-    PicturePtr upload(const sdl::Surface& pixels) const
-    {
-        const auto picture = pixels ? std::make_shared<UploadedPicture>(*pixels, screen_) : nullptr;
-        return picture && picture->texture() ? picture : nullptr;
-    }
-
     std::optional<WindowEvent> translate(const SDL_Event& event) const
     {
         switch (event.type) {
@@ -202,7 +169,7 @@ private:
     {
         int width = 1;
         int height = 1;
-        SDL_GetWindowSize(screen_->window(), &width, &height);
+        SDL_GetWindowSize(window_.get(), &width, &height);
         return {kind, mouse_finger, to_design(x / width, y / height)};
     }
 
@@ -222,13 +189,18 @@ private:
     }
 
     Size design_;
-    std::shared_ptr<Screen> screen_;
+    sdl::Subsystem video_{SDL_INIT_VIDEO};
+    WindowHandle window_;
+    std::optional<sdl::Painter> painter_;
+    sdl::Lettering lettering_;
 };
 
 } // namespace
 
 std::unique_ptr<Window> open_window(const WindowOptions& options)
 {
+    // Left to itself, the allocator would soon keep the memory of every picture that has been freed.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     // Neither fingers nor the mouse may pose as the other, or each touch would come twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -84,6 +84,34 @@ TEST(OffscreenCanvas, NoticesAFileThatHasChanged)
     EXPECT_EQ(Screenshot(folder / "shot.png").At(4, 4), 0u);
 }
 
+TEST(OffscreenCanvas, KeepsAPictureInItsPlaceWithoutItsMarginsAndAfterMakingRoom)
+{
+    // A red square in the top left of a canvas so large that two of them do not fit the budget.
+    int decoded = 0;
+    const auto source = [&] {
+        ++decoded;
+        sdl::Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, 2000, 2000, 32, SDL_PIXELFORMAT_ARGB8888));
+        const SDL_Rect square{500, 500, 500, 500};
+        SDL_FillRect(pixels.get(), &square, 0xff000000 | red);
+        return pixels;
+    };
+    const Rect whole{0, 0, 2000, 2000};
+    const PicturePtr first = sdl::make_picture({2000, 2000}, source);
+    const PicturePtr second = sdl::make_picture({2000, 2000}, source);
+
+    const Scratch_Folder folder;
+    const auto canvas = make_offscreen_canvas({40, 40});
+    for (const PicturePtr& picture : {first, first, second, first}) {
+        DrawList list{{2000, 2000}, {}};
+        list.add(picture.get(), whole, whole, {}, white, 255);
+        ASSERT_TRUE(canvas->save(list, {40, 40}, folder / "shot.png"));
+        const Screenshot shot(folder / "shot.png");
+        EXPECT_EQ((std::array{shot.At(8, 8), shot.At(11, 11), shot.At(18, 18), shot.At(21, 21)}),
+                  (std::array{0u, red, red, 0u}));
+    }
+    EXPECT_EQ(decoded, 3);
+}
+
 TEST(OffscreenCanvas, RefusesDamagedPicturesAndFonts)
 {
     const Scratch_Folder folder;

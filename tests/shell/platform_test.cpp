@@ -171,6 +171,32 @@ TEST_F(Platform, RemoteStringsOrderAndHideTheLevels)
     }
 }
 
+// TINDREL_FUZZ_ROUNDS asks for a longer run.
+TEST_F(Platform, HostileRemoteStringsStillGiveAListOfLevels)
+{
+    const Texts Scraps{"",   ",",           ",,",   "0",   "1",  "15",   "-",   ".",
+                       "e9", "99999999999", "true", "nan", "%s", "\xff", {'\0'}};
+    const std::pair<const char*, const char*> Sound[]{{"Show_Level_call:0", "14,13,12,11,10,9,8,7,6,5,4,3,2,1"},
+                                                      {"Show_Level_call:2", "true,false,true,true,true,true,true"},
+                                                      {"Show_Level_call:3", "30"},
+                                                      {"Show_Level_call:4", "2.5"}};
+    const char* const Asked = std::getenv("TINDREL_FUZZ_ROUNDS");
+    Chance Dice(1);
+    for (int Left = Asked ? std::atoi(Asked) : 300; Left > 0 && !HasFailure(); --Left) {
+        for (const auto& [Question, Answer] : Sound) {
+            std::string& Text = Phone.Given[Question] = Answer;
+            for (int Harms = Dice.between(0, 3); Harms > 0; --Harms)
+                Text.replace(Dice.between(0, std::ssize(Text)), Dice.between(0, 3),
+                             Scraps[Dice.between(0, std::ssize(Scraps) - 1)]);
+        }
+        SCOPED_TRACE(testing::PrintToString(Phone.Given));
+        const Numbers Shown = Levels_Shown(Phone.Given["Show_Level_call:0"], Phone.Given["Show_Level_call:2"]);
+        for (const int Level : Shown)
+            EXPECT_TRUE(Level >= 1 && Level <= Total_Level && std::ranges::count(Shown, Level) == 1);
+        EXPECT_TRUE(std::isfinite(Full_AD_Delay) && std::isfinite(Banner_AD_Delay));
+    }
+}
+
 TEST_F(Platform, ADelayChangesOnlyForAFiniteNumber)
 {
     const std::pair<const char*, float> Cases[]{{"30", 30}, {"2.5", 2.5}, {"0", 0},   {"", 7},     {"soon", 7},

@@ -218,6 +218,14 @@ void Child::Drag(Vec2 From, Vec2 To, Seconds Length)
     Up();
 }
 
+void Child::Carry_To_Hand(Vec2 From)
+{
+    Down(From);
+    if (Wait_Until([this] { return Hand().has_value(); }, 0.5))
+        Slide_To(*Hand());
+    Up();
+}
+
 bool Child::Rub(const std::vector<Vec2>& Round, const Condition& Done, Seconds Limit)
 {
     const Seconds End = Time() + Limit;

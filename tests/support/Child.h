@@ -66,6 +66,8 @@ public:
     // Throws if it is not to be seen.
     void Tap(std::string_view File);
     void Drag(Vec2 From, Vec2 To, Seconds Time = 0.3);
+    // Presses there and, if the hand then points somewhere within half a second, slides to it before she lets go.
+    void Carry_To_Hand(Vec2 From);
     // Keeps the finger moving round the points, until it is done or the time is up.
     bool Rub(const std::vector<Vec2>& Round, const Condition& Done, Seconds Limit = 30);
     // The same, to and fro over an area, row by row.

@@ -1,0 +1,184 @@
+#include "engine/sdl/textures.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <span>
+#include <thread>
+#include <utility>
+
+namespace tindrel::sdl {
+namespace {
+
+// For the textures and for the pixels on their way there. What one frame shows is loaded whatever it takes.
+constexpr double budget_bytes = 28 << 20;
+constexpr std::size_t most_threads = 4;
+
+struct LazyPicture final : Picture
+{
+    PixelSource source;
+    std::function<void()> on_damage;
+    std::shared_ptr<Patch> patch = std::make_shared<Patch>();
+};
+
+double bytes_of(const Picture& picture)
+{
+    return picture.size.width * picture.size.height * 4;
+}
+
+// Hands each picture's pixels to `take`, on the caller's thread, as they become ready.
+void decode_all(const std::vector<const LazyPicture*>& pictures,
+                const std::function<void(const LazyPicture&, Surface)>& take)
+{
+    std::vector<std::packaged_task<Surface()>> jobs;
+    std::vector<std::pair<const LazyPicture*, std::future<Surface>>> awaited;
+    for (const LazyPicture* picture : pictures)
+        awaited.emplace_back(picture, jobs.emplace_back(picture->source).get_future());
+
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers;
+    while (workers.size() < std::min(most_threads, jobs.size()))
+        workers.emplace_back([&] {
+            for (std::size_t job = next++; job < jobs.size(); job = next++)
+                jobs[job]();
+        });
+
+    while (!awaited.empty()) {
+        awaited.front().second.wait_for(std::chrono::milliseconds(1));
+        for (auto& [picture, pixels] : awaited)
+            if (pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                take(*picture, pixels.get());
+        std::erase_if(awaited, [](const auto& each) { return !each.second.valid(); });
+    }
+}
+
+Uint32* row_of(SDL_Surface& pixels, int y)
+{
+    return static_cast<Uint32*>(pixels.pixels) + y * (pixels.pitch / 4);
+}
+
+// With an empty pixel all round, so that its edges are filtered as they are in the whole picture.
+SDL_Rect drawn_part(SDL_Surface& pixels)
+{
+    const auto is_drawn = [alpha = pixels.format->Amask](Uint32 pixel) { return (pixel & alpha) != 0; };
+    SDL_Rect drawn{};
+    for (int y = 0; y < pixels.h; ++y) {
+        const std::span row(row_of(pixels, y), pixels.w);
+        const auto first = std::find_if(row.begin(), row.end(), is_drawn);
+        if (first == row.end())
+            continue;
+        const auto end = std::find_if(row.rbegin(), row.rend(), is_drawn).base();
+        const SDL_Rect line{static_cast<int>(first - row.begin()) - 1, y - 1, static_cast<int>(end - first) + 2, 3};
+        SDL_UnionRect(&drawn, &line, &drawn);
+    }
+    const SDL_Rect all{0, 0, pixels.w, pixels.h};
+    SDL_Rect kept{};
+    return SDL_IntersectRect(&drawn, &all, &kept) ? kept : SDL_Rect{0, 0, 1, 1};
+}
+
+} // namespace
+
+PicturePtr make_picture(Size size, PixelSource source, std::function<void()> on_damage)
+{
+    const auto picture = std::make_shared<LazyPicture>();
+    picture->size = size;
+    picture->source = std::move(source);
+    picture->on_damage = std::move(on_damage);
+    return picture;
+}
+
+Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer)
+{
+    // Before several threads can ask for it at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Textures::~Textures()
+{
+    for (const auto& patch : loaded_)
+        patch->texture.reset();
+}
+
+void Textures::load(const DrawList& list)
+{
+    ++frame_;
+    std::erase_if(loaded_, [](const auto& patch) { return patch.use_count() == 1; });
+
+    std::vector<const LazyPicture*> wanted;
+    double bytes = 0;
+    for (const Quad& quad : list.quads) {
+        const auto* picture = static_cast<const LazyPicture*>(quad.picture);
+        if (!picture || std::exchange(picture->patch->last_drawn, frame_) == frame_)
+            continue;
+        if (!picture->patch->texture && !picture->patch->damaged) {
+            wanted.push_back(picture);
+            bytes += 2 * bytes_of(*picture);
+        }
+    }
+    if (wanted.empty())
+        return;
+
+    make_room(bytes);
+    std::ranges::sort(wanted, std::greater(), [](const Picture* picture) { return bytes_of(*picture); });
+    decode_all(wanted, [this](const LazyPicture& picture, Surface pixels) {
+        if (pixels)
+            upload(*pixels, picture.patch);
+        picture.patch->damaged = !picture.patch->texture;
+        if (picture.patch->damaged && picture.on_damage)
+            picture.on_damage();
+    });
+}
+
+// What was drawn longest ago goes first.
+void Textures::make_room(double bytes)
+{
+    std::ranges::sort(loaded_, std::greater(), &Patch::last_drawn);
+    for (const auto& patch : loaded_) {
+        bytes += bytes_of(*patch);
+        if (bytes > budget_bytes && patch->last_drawn != frame_)
+            patch->texture.reset();
+    }
+    std::erase_if(loaded_, [](const auto& patch) { return !patch->texture; });
+}
+
+void Textures::upload(SDL_Surface& pixels, const std::shared_ptr<Patch>& patch)
+{
+    const SDL_Rect kept = drawn_part(pixels);
+    const Surface part(SDL_CreateRGBSurfaceWithFormatFrom(row_of(pixels, kept.y) + kept.x, kept.w, kept.h, 32,
+                                                          pixels.pitch, pixels.format->format));
+    patch->texture.reset(part ? SDL_CreateTextureFromSurface(renderer_, part.get()) : nullptr);
+    if (!patch->texture)
+        return;
+    SDL_SetTextureBlendMode(patch->texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(patch->texture.get(), SDL_ScaleModeLinear);
+    patch->size = {static_cast<double>(kept.w), static_cast<double>(kept.h)};
+    patch->origin = {static_cast<double>(kept.x), static_cast<double>(pixels.h - kept.y - kept.h)};
+    loaded_.push_back(patch);
+}
+
+std::optional<Quad> on_patch(const Quad& quad)
+{
+    if (!quad.picture)
+        return quad;
+    const Patch& patch = *static_cast<const LazyPicture*>(quad.picture)->patch;
+    const Rect& part = quad.part;
+    const double left = std::max(part.x, patch.origin.x);
+    const double bottom = std::max(part.y, patch.origin.y);
+    const double right = std::min(part.right(), patch.origin.x + patch.size.width);
+    const double top = std::min(part.top(), patch.origin.y + patch.size.height);
+    if (!patch.texture || left >= right || bottom >= top)
+        return std::nullopt;
+
+    const auto corner = [&](double x, double y) {
+        return quad.corners[0] + (quad.corners[1] - quad.corners[0]) * ((x - part.x) / part.width) +
+               (quad.corners[3] - quad.corners[0]) * ((y - part.y) / part.height);
+    };
+    return Quad{&patch,
+                {corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)},
+                {left - patch.origin.x, bottom - patch.origin.y, right - left, top - bottom},
+                quad.colour,
+                quad.opacity};
+}
+
+} // namespace tindrel::sdl

@@ -1,0 +1,15 @@
+#include "tests/support/play.h"
+
+namespace tindrel {
+namespace {
+
+void Move(Child& Kid)
+{
+    if (const auto Hand = Kid.Hand())
+        Kid.Carry_To_Hand(*Hand);
+}
+
+const Enrolled Milk({.Scene = "Milk_View", .Level = 3, .Move = Move});
+
+} // namespace
+} // namespace tindrel
