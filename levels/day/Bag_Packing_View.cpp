@@ -1,6 +1,6 @@
 #include "levels/day/Bag_Packing_View.h"
 
-#include "shell/level_table.h"
+#include "levels/day/Garden_Cleaning_View.h"
 
 namespace tindrel {
 namespace {
@@ -116,7 +116,7 @@ void Bag_Packing_View::View_Done()
         return;
     Bag.Shut();
     Frame.Celebrate(1, 1);
-    run(wait(3.2), call([this] { Frame.Hand_Over(Scene_Named("Garden_Cleaning_View")); }));
+    run(wait(3.2), call([this] { Frame.Hand_Over(Garden_Cleaning_View::createScene); }));
 }
 
 } // namespace tindrel

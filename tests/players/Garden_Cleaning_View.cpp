@@ -24,7 +24,7 @@ void Move(Child& Kid)
         Kid.Drag(Way->first, Way->second);
 }
 
-const Enrolled Garden({.Scene = "Garden_Cleaning_View", .Level = 2, .Move = Move, .Stands_Apart = true});
+const Enrolled Garden({.Scene = "Garden_Cleaning_View", .Level = 2, .Move = Move});
 
 } // namespace
 } // namespace tindrel

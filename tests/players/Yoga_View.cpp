@@ -25,7 +25,7 @@ void Move(Child& Kid)
     Kid.Up();
 }
 
-const Enrolled Yoga({.Scene = "Yoga_View", .Level = 2, .Move = Move, .Stands_Apart = true});
+const Enrolled Yoga({.Scene = "Yoga_View", .Level = 2, .Move = Move});
 
 } // namespace
 } // namespace tindrel
