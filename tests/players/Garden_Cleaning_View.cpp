@@ -20,8 +20,8 @@ void Move(Child& Kid)
 {
     if (const auto Dust = Kid.See("GCV_Floor_Dust.png"); Dust && Kid.Hand() && Kid.See("GCV_Broom.png"))
         Sweep(Kid, Dust->Box);
-    else if (const auto Way = Kid.Watch_Hand())
-        Kid.Drag(Way->first, Way->second);
+    else
+        Copy_The_Hand(Kid);
 }
 
 const Enrolled Garden({.Scene = "Garden_Cleaning_View", .Level = 2, .Move = Move});
