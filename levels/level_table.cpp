@@ -12,9 +12,15 @@
 #include "levels/day/School_Bag_Packing_View.h"
 #include "levels/day/Shoes_Clean.h"
 #include "levels/day/Yoga_View.h"
+#include "levels/day/Cloth_Wash_View.h"
+#include "levels/day/Iron_View.h"
+#include "levels/day/PopIt_Game.h"
+#include "levels/day/Room_Cleaning_View.h"
 #include "levels/mother/Dressup_View.h"
 #include "levels/mother/Juice_View.h"
 #include "levels/mother/Milk_View.h"
+#include "levels/mother/Mom_CheckUp_View.h"
+#include "levels/mother/Mom_Doctor_View.h"
 #include "levels/mother/Mom_Eating_View.h"
 #include "levels/mother/Mom_Spa_View.h"
 #include "levels/mother/Sandwich_View.h"
@@ -37,6 +43,11 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"New_Room_Decoration_View", New_Room_Decoration_View::createScene},
     {"Garden_Cleaning_View", Garden_Cleaning_View::createScene},
     {"Yoga_View", Yoga_View::createScene},
+    {"Room_Cleaning_View", Room_Cleaning_View::createScene},
+    {"Cloth_Wash_View", Cloth_Wash_View::createScene},
+    {"Iron_View", Iron_View::createScene},
+    {"Mom_Doctor_View", Mom_Doctor_View::createScene},
+    {"Mom_CheckUp_View", Mom_CheckUp_View::createScene},
     {"Baby_Bath_View", Baby_Bath_View::createScene},
     {"New_Dressup_View", New_Dressup_View::createScene},
     {"Sandwich_View", Sandwich_View::createScene},

@@ -52,7 +52,7 @@ void Drag_Proxy::Send_Back(Node& Item, const Way_Back& How)
         audio().play("Tool_Exit.mp3");
     Stand_In->stop_actions();
     Stand_In->run(move_to(How.Time, How.To.value_or(Item.position_in(Frame.Stage))), hide());
-    Item.run(wait(How.Time), show(), How.Then ? call(How.Then) : wait(0));
+    Item.run(wait(How.Shows_After.value_or(How.Time)), show(), How.Then ? call(How.Then) : wait(0));
     Let_Go();
 }
 

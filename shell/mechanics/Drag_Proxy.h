@@ -23,6 +23,9 @@ struct Way_Back
     bool Silent = false;
     std::optional<Vec2> To{}; // the item's place unless given
     Callback Then{};          // when the item shows again
+
+    // From the release until the item shows; `Time` unless given.
+    std::optional<Seconds> Shows_After{};
 };
 
 class Drag_Proxy final
