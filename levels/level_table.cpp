@@ -12,6 +12,8 @@
 #include "levels/mother/Dressup_View.h"
 #include "levels/mother/Juice_View.h"
 #include "levels/mother/Milk_View.h"
+#include "levels/mother/Mom_CheckUp_View.h"
+#include "levels/mother/Mom_Doctor_View.h"
 #include "levels/mother/Mom_Eating_View.h"
 #include "levels/mother/Mom_Spa_View.h"
 #include "levels/mother/Sandwich_View.h"
@@ -31,6 +33,8 @@ constexpr std::pair<std::string_view, ScenePtr (*)()> Scenes[]{
     {"MainScreen", MainScreen::createScene},
     {"LevelScreen", LevelScreen::createScene},
     {"Mom_Spa_View", Mom_Spa_View::createScene},
+    {"Mom_Doctor_View", Mom_Doctor_View::createScene},
+    {"Mom_CheckUp_View", Mom_CheckUp_View::createScene},
     {"Baby_Bath_View", Baby_Bath_View::createScene},
     {"New_Dressup_View", New_Dressup_View::createScene},
     {"Sandwich_View", Sandwich_View::createScene},
