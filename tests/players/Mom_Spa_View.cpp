@@ -3,18 +3,7 @@
 namespace tindrel {
 namespace {
 
-constexpr Rect Face{250, 560, 240, 270};
-constexpr Rect Brows{250, 730, 190, 50};
-
-// The thumbnail that the hand points at.
-std::optional<Seen> Offered_Tool(const Child& Kid)
-{
-    const auto Hand = Kid.Hand();
-    for (const Seen& Thumb : Kid.See_All("MSV_Thumb_*"))
-        if (Hand && (Thumb.At + Vec2{0, 20} - *Hand).length() < 5)
-            return Thumb;
-    return std::nullopt;
-}
+constexpr Seconds Hands_Round = 2.2;
 
 // The way from the finger to the part of the tool that does the work.
 Vec2 Reach(const Child& Kid)
@@ -26,17 +15,36 @@ Vec2 Reach(const Child& Kid)
     return {0, Kid.See("MSV_Towel.png") ? 50 : 0};
 }
 
+// All the way that the hand shows for the tool that is held. Of the stray hairs it points at only one.
+std::vector<Vec2> Way_To_Go(Child& Kid)
+{
+    std::vector<Vec2> Way;
+    if (Kid.See("MSV_Plucker*")) {
+        for (const Seen& Hair : Kid.See_All("MSV_Eyebrow_hair.png"))
+            Way.push_back(Hair.At);
+        return Way;
+    }
+    for (const Seconds End = Kid.Time() + Hands_Round; Kid.Time() < End; Kid.Wait(0.05))
+        if (const auto Hand = Kid.Hand())
+            Way.push_back(*Hand);
+    return Way;
+}
+
 void Move(Child& Kid)
 {
-    const auto Tool = Offered_Tool(Kid);
-    if (!Tool)
-        return;
-    Kid.Down(Tool->At);
-
     // The HUD is hidden for as long as a tool is in use.
-    const Rect Area = Kid.See("MSV_Plucker*") ? Brows : Face;
-    const Vec2 Corner = Kid.Spot(Area.origin()) - Reach(Kid);
-    Kid.Scrub({Corner.x, Corner.y, Area.width, Area.height}, [&] { return Kid.See("Settings.png").has_value(); });
+    const auto Hand_Is_Empty = [&] { return Kid.See("Settings.png").has_value(); };
+    const auto Offered = Kid.Hand();
+    if (!Offered)
+        return;
+    Kid.Down(*Offered);
+    if (!Hand_Is_Empty()) {
+        std::vector<Vec2> Way = Way_To_Go(Kid);
+        for (Vec2& Point : Way)
+            Point = Point - Reach(Kid);
+        if (!Way.empty())
+            Kid.Rub(Way, Hand_Is_Empty);
+    }
     Kid.Up();
 }
 

@@ -1,4 +1,5 @@
 // The HUD, progression, ad pacing and the scene frame, tried on a level scene that has nothing else in it.
+#include "shell/level_table.h"
 #include "shell/mechanics/level.h"
 #include "tests/support/play.h"
 
@@ -72,6 +73,16 @@ struct Hud : testing::Test
         return Kid->Time() - Began;
     }
 
+    // The place in the game that a tap leads to: level, sub-level and, once it is there, scene.
+    void Expect_Way(Vec2 Button, int Level, int Sub_Level, std::string_view Scene)
+    {
+        Kid->Tap(Button);
+        Kid->Tap(Button); // must not count
+        EXPECT_EQ(Selected_Level, Level);
+        EXPECT_EQ(Sub_Selected_Level, Sub_Level);
+        Kid->Wait_For_Scene(Scene, 6);
+    }
+
     int Calls(const char* Method) const { return Kid->Count(Game_Event::Java_Call, Method); }
 
     std::optional<Child> Kid;
@@ -96,6 +107,66 @@ TEST_F(Hud, Fan_Opens_To_Its_Switches_And_Closes_Again)
     Kid->Wait(0.1);
     EXPECT_TRUE(director().takes_input());
     EXPECT_EQ(Kid->See("BT_On_Sound.png")->At, Vec2(50, 940));
+}
+
+TEST_F(Hud, Arrows_Follow_The_Level_Numbers)
+{
+    constexpr Vec2 Next{465, 940}, Back{50, 90};
+    struct Case
+    {
+        int Level, Sub_Level;
+        Vec2 Arrow;
+        int To_Level, To_Sub_Level;
+        const char* Scene;
+    };
+    for (const Case& Each : {Case{1, 1, Next, 1, 2, "Fruit_Collection_View"}, Case{1, 2, Back, 1, 1, "Dressup_View"},
+                             Case{3, 1, Next, 4, 1, "Mom_Spa_View"}, Case{14, 1, Next, 15, 1, "LevelScreen"}}) {
+        SCOPED_TRACE(Each.Scene);
+        Start(Each.Level, Each.Sub_Level);
+        Running().Panel->Level_Complete_Call();
+        Kid->Wait(2.1);
+        Running().Panel->Hide_All_Btn();
+        Kid->Tap(Each.Arrow); // deaf while a tool is held
+        Running().Panel->Show_All_Btn();
+        Kid->Wait(1);
+        EXPECT_EQ(Kid->Scene(), "Bare_Scene");
+        Expect_Way(Each.Arrow, Each.To_Level, Each.To_Sub_Level, Each.Scene);
+    }
+}
+
+TEST_F(Hud, Popups_Next_Follows_The_List_From_The_Level_Just_Played)
+{
+    struct Case
+    {
+        const char* Shown;
+        int Level, Tapped_Place, To_Level, To_Sub_Level;
+    };
+    const char* const Four = "true,true,true,true";
+    for (const Case& Each : {
+             Case{Four, 12, 1, 1, 1},  // level 1 starts at the dress-up
+             Case{Four, 14, 1, 4, 4},  // an arrow has led on from the place that was tapped
+             Case{Four, 4, 4, 12, 4},  // the list wraps
+             Case{Four, 13, 2, 14, 4}, // a hidden level goes on from the place that was tapped
+             Case{"", 4, 0, 1, 1},
+         }) {
+        SCOPED_TRACE(Each.Level);
+        Start(Each.Level, 4,
+              {{"Show_Level_call:0", "12,1,14,4,2,3,5,6,7,8,9,10,11,13"}, {"Show_Level_call:2", Each.Shown}});
+        Click_LVL = Each.Tapped_Place;
+        Complete();
+        Expect_Way(Kid->See("LC_NEXT.png")->At, Each.To_Level, Each.To_Sub_Level, Level_Head_Name(Each.To_Level));
+    }
+}
+
+TEST_F(Hud, Replay_Opens_The_Same_Part_Again_With_No_Interstitial)
+{
+    Start(1, 4, {{"isConnectedToInternet", "true"}});
+    Complete();
+    EXPECT_NEAR(Tap_And_Follow("LC_REPLAY.png"), 0.5, 0.04);
+    EXPECT_EQ(Kid->Scene(), "Toy_Collection_View");
+    EXPECT_EQ(Calls("interstitialAd"), 0);
+    EXPECT_TRUE(director().takes_input());
+    EXPECT_FALSE(PopupOpen);
 }
 
 TEST_F(Hud, Interstitial_Needs_Its_Delay_And_A_Connection)

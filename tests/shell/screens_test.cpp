@@ -41,6 +41,15 @@ TEST(Launch, Fits_The_Window_And_Keeps_Level_Props_And_The_Hud_On_It)
     }
 }
 
+TEST(Launch, The_Nursery_Fills_A_Tablet_And_A_Tall_Phone)
+{
+    for (const Size Window : {Size{1536, 2048}, Size{1080, 2640}}) {
+        const Child Kid({.Scene = "LevelScreen", .Window = Window});
+        for (const char* File : {"MS_Bg.png", "CM_Black_Screen.png"})
+            EXPECT_TRUE(Kid.See(File)->Box.contains({0, 0})) << File << " at a height of " << Window.height;
+    }
+}
+
 TEST(Launch, Switches_Outlast_The_Run)
 {
     const std::string File = testing::TempDir() + "tindrel-switches-" + std::to_string(getpid());
