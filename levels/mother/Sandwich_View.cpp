@@ -1,6 +1,6 @@
 #include "levels/mother/Sandwich_View.h"
 
-#include "shell/level_table.h"
+#include "levels/day/Shoes_Clean.h"
 #include "shell/mechanics/Kitchen.h"
 
 namespace tindrel {
@@ -167,7 +167,7 @@ void Sandwich_View::View_Done()
     if (Selected_Level != Morning_Level)
         return Frame.Return_To_Hub();
     Frame.Celebrate();
-    run(wait(1.3), call([this] { Frame.Hand_Over(Scene_Named("Shoes_Clean")); }));
+    run(wait(1.3), call([this] { Frame.Hand_Over(Shoes_Clean::createScene); }));
 }
 
 } // namespace tindrel
