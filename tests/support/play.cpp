@@ -176,7 +176,6 @@ void Leave_To_List(Child& Kid)
 void Play_All_Levels(Child& Kid)
 {
     for (int Level = 1; Level <= Total_Level; ++Level) {
-        if (Level != 4) continue; // TEMP
         Choose_Level(Kid, Level);
         Play_Level(Kid);
         Leave_To_List(Kid);
