@@ -390,7 +390,7 @@ void Mom_Doctor_View::Pour_Gel()
 {
     for (int Drop = 1; Drop <= 5; ++Drop)
         Add_Prop(*this, "MDV_Drop.png", {402, 625}, {.Z = 1, .Hidden = true})
-            ->run(wait(Drop * 0.24), sound("Glue_Drop.mp3"), show(), move_by(0.2, {0, -70}), remove_self());
+            ->run(Drop_In_Turn(Drop, move_by(0.2, {0, -70})));
     Belly_Gel->run(spawn(fade_in(2), scale_to(2, Item_Scale)));
 }
 

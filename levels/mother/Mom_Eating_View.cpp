@@ -4,7 +4,6 @@
 #include "levels/mother/Milk_View.h"
 #include "levels/mother/Sandwich_View.h"
 #include "levels/mother/Soup_View.h"
-#include "shell/characters/Mother.h"
 #include "shell/mechanics/random_order.h"
 
 namespace tindrel {
@@ -28,7 +27,6 @@ constexpr Dish_Entry Dishes[]{
 constexpr Rect Mouth{348, 727, 100, 50};
 constexpr int Spoonfuls_In_Bowl = 3;
 constexpr const char* Drinking = "snd_drink_syrup.mp3";
-constexpr auto Before_Idle = Mother::Before_Idle::Stop_Actions;
 
 const Dish_Entry& Entry_Of(int Dish)
 {
@@ -50,13 +48,12 @@ bool Mom_Eating_View::init()
     Background = Add_Background(*this, "MEV_BG.png");
     Add_Prop(*this, "MEV_Chair.png", {387, 562});
     Mom = Mother::Add(*this, {407.04, -252.07}, Item_Scale + 0.2);
-    Mother::Enter_All_Slot_Maintain(*Mom);
-    Mother::Random_Animation(*Mom, Before_Idle);
+    Enter_All_Slot_Maintain();
+    Random_Animation();
     Lay_Table();
     Proxy.Create();
     Soup_In_Spoon = Add_Part(*Proxy, "MEV_Spoon_Soup.png", Vec2{50.35, 38.93}, {.Hidden = true});
-    Bubble = Add_Prop(*this, "MEV_Popup.png", {275, 829.97}, {.Scale = 0, .Anchor = {0.9, 0}});
-    Icon = Add_Part(*Bubble, "", {}, {.Scale = Item_Scale * 0.8});
+    Bubble.Create(*this, "MEV_Popup.png", {275, 829.97}, Item_Scale * 0.8);
 
     Order = generateRandom(Dish_Count);
     Background->run(wait(1.5));
@@ -81,11 +78,11 @@ void Mom_Eating_View::Lay_Table()
 
 void Mom_Eating_View::onTouchesBegan()
 {
-    if (PopupOpen || Proxy.Busy() || Any_Busy({Bubble, Background}))
+    if (PopupOpen || Proxy.Busy() || Bubble->busy() || Background->busy())
         return;
     if (Frame.Can_Take(*Bubble))
         Go_Cooking();
-    else if (Frame.Can_Take(*Table_Items[Wanted()]))
+    else if (Reaches_For_Dish())
         Take_Dish();
 }
 
@@ -108,13 +105,10 @@ void Mom_Eating_View::onTouchesEnded()
 
 void Mom_Eating_View::Thinking_Popup_Open_Close()
 {
-    Bubble_Open = !Bubble_Open;
-    if (!Bubble_Open)
-        return Bubble->run(sound("PanelOut.mp3"), back_in(scale_to(0.5, 0)), hide());
-
+    if (Bubble.Is_Open())
+        return Bubble.Close();
     ++Order_Position;
-    Icon->set_picture(Numbered("MEV_Table_Item_%d.png", Wanted()));
-    Bubble->run(sound("PanelIn.mp3"), show(), back_out(scale_to(0.5, Item_Scale)));
+    Bubble.Open(Numbered("MEV_Table_Item_%d.png", Wanted()));
     MEV_Hand->Tap({185, 925}, 0.6, 0);
 }
 
@@ -148,6 +142,13 @@ void Mom_Eating_View::Show_Way_To_Mouth()
 }
 
 // Feeding
+
+// The hand sets off from the soup's bowl, below the spoon, so a touch on the bowl takes the spoon too.
+bool Mom_Eating_View::Reaches_For_Dish() const
+{
+    const Sprite& Item = *Table_Items[Wanted()];
+    return Item.visible() && (Frame.Touches(Item) || (Wanted() == Soup && Frame.Touches(*Bowl)));
+}
 
 void Mom_Eating_View::Take_Dish()
 {

@@ -2,7 +2,8 @@
 // brought to her mouth here.
 #pragma once
 
-#include "engine/skeleton.h"
+#include "shell/characters/Mother.h"
+#include "shell/mechanics/Thinking_Bubble.h"
 #include "shell/mechanics/level.h"
 
 namespace tindrel {
@@ -27,14 +28,19 @@ private:
         Dish_Count = Soup,
     };
 
+    static constexpr auto Before_Idle = Mother::Before_Idle::Stop_Actions;
+
     bool init() override;
     void Lay_Table();
+    void Enter_All_Slot_Maintain() { Mother::Enter_All_Slot_Maintain(*Mom); }
+    void Random_Animation() { Mother::Random_Animation(*Mom, Before_Idle); }
     Dish Wanted() const { return static_cast<Dish>(Order[Order_Position]); }
     void Thinking_Popup_Open_Close();
     void Go_Cooking();
     void Bring_Dish();
     void Show_Way_To_Mouth();
 
+    bool Reaches_For_Dish() const;
     void Take_Dish();
     void Put_Dish_Back();
     void Show_Soup_Left(int Spoonfuls_Out);
@@ -49,6 +55,7 @@ private:
 
     Scene_Frame Frame{*this};
     Drag_Proxy Proxy{Frame};
+    Thinking_Bubble Bubble;
     Tool_Sound Eating_Sound;
     Hand_Indication* MEV_Hand = nullptr;
     Setting_Panel* MEV_Setting = nullptr;
@@ -61,13 +68,10 @@ private:
     Sprite* Soup_In_Bowl = nullptr;
     std::array<Sprite*, Dish_Count + 1> Table_Items{}; // by dish
     Sprite* Soup_In_Spoon = nullptr;
-    Sprite* Bubble = nullptr;
-    Sprite* Icon = nullptr;
 
     std::vector<int> Order;
     int Order_Position = -1;
     int Spoonfuls = 0;
-    bool Bubble_Open = false;
 };
 
 } // namespace tindrel

@@ -1,6 +1,6 @@
 #include "levels/mother/Sandwich_View.h"
 
-#include "shell/level_table.h"
+#include "levels/day/Shoes_Clean.h"
 #include "shell/mechanics/Kitchen.h"
 
 namespace tindrel {
@@ -16,6 +16,7 @@ constexpr Vec2 Small_Plate_Place{506.88, 428.05};
 constexpr const char* On_Small_Plate = "MEV_Plate_Item_%d.png";
 constexpr const char* In_Hand = "MEV_Plate_Move_Item_%d.png";
 
+constexpr Vec2 To_Drop_Hint{0, 25}; // from the big plate
 constexpr Size Drop_Box{40, 40};
 constexpr double Hand_Scale = 0.3;
 constexpr int Morning_Level = 10;
@@ -92,8 +93,7 @@ void Sandwich_View::onTouchesEnded()
 {
     if (!Proxy.Held())
         return;
-    const Rect Held = Rect::around(Proxy->box().middle(), Drop_Box);
-    if (Step != Spread && Held.meets(Rect::around(Big_Plate->box().middle(), Drop_Box)))
+    if (Step != Spread && Is_Over_Plate())
         Lay_Item();
     else
         Put_Item_Back();
@@ -105,7 +105,7 @@ void Sandwich_View::Take_Item()
 {
     Proxy.Pick_Up(*Item, Numbered(In_Hand, Step));
     if (Step != Spread)
-        return Point_At(Big_Plate->position() + Vec2{0, 25});
+        return Point_At(Big_Plate->position() + To_Drop_Hint);
     Cheese_Box->set_visible(true);
     SV_Hand->TowWayMove({101.55, 458.77}, {265.39, 458.77}, From_Above, 0.2, Hand_Scale, endless);
 }
@@ -127,6 +127,14 @@ void Sandwich_View::Spread_Cheese()
     Particle(*this, Big_Plate->position(), 0.2, false, 1);
     Cheese_Box->run(Go_Out(), hide());
     Item_Entry_Exit();
+}
+
+// The layer rides above the finger. A child may aim with either: the layer at the plate, or her finger at the hand.
+bool Sandwich_View::Is_Over_Plate() const
+{
+    const auto Near = [](Vec2 A, Vec2 B) { return Rect::around(A, Drop_Box).meets(Rect::around(B, Drop_Box)); };
+    const Vec2 Middle = Big_Plate->position();
+    return Near(Proxy->position(), Middle) || Near(Frame.Touch_Pos(), Middle + To_Drop_Hint);
 }
 
 void Sandwich_View::Lay_Item()
@@ -159,7 +167,7 @@ void Sandwich_View::View_Done()
     if (Selected_Level != Morning_Level)
         return Frame.Return_To_Hub();
     Frame.Celebrate();
-    run(wait(1.3), call([this] { Frame.Hand_Over(Scene_Named("Shoes_Clean")); }));
+    run(wait(1.3), call([this] { Frame.Hand_Over(Shoes_Clean::createScene); }));
 }
 
 } // namespace tindrel

@@ -28,6 +28,7 @@ private:
 
     void Take_Item();
     void Spread_Cheese();
+    bool Is_Over_Plate() const;
     void Lay_Item();
     void Put_Item_Back();
     void View_Done();

@@ -26,9 +26,10 @@ Vec2 Spot_Of(const Shelf_Place& Place)
 
 // The build
 
-bool Shop_View::Build(const Shop& Which, Hand_Indication*& Scene_Hand, Setting_Panel*& Scene_Panel)
+bool Shop_View::Build(const Shop& Which, Hand_Indication*& Scene_Hand, Setting_Panel*& Scene_Panel, Callback Delivery)
 {
     Kind = &Which;
+    Deliver = std::move(Delivery);
     Frame.Open({.Direction = 1, .Hand_Z = 1, .Panel_Z = 1}, Scene_Hand, Scene_Panel);
     Background = Add_Background(*this, Kind->Background);
     Fill_Shelves();
@@ -62,8 +63,7 @@ void Shop_View::Create_Shopper()
     Mom = Mother::Add(*this, {Mother_X, Kind->Mother_Y}, Kind->Mother_Scale);
     Trolley = Add_Prop(*this, "TCV_Trolly_back.png", {Trolley_X, Kind->Trolley_Y}, {.Scale = Kind->Mother_Scale});
     Add_Part(*Trolley, "TCV_Trolly_front.png", {}, {.Z = 1});
-    Bubble = Add_Prop(*this, "TCV_Think_Popup.png", Kind->Bubble_Place, {.Scale = 0, .Anchor = {0.9, 0}});
-    Wish = Add_Part(*Bubble, "");
+    Bubble.Create(*this, "TCV_Think_Popup.png", Kind->Bubble_Place);
 }
 
 void Shop_View::Entry_Effect()
@@ -83,14 +83,13 @@ void Shop_View::Walk_Left()
 
 void Shop_View::Thinking_Popup_Open_Close()
 {
-    Bubble_Open = !Bubble_Open;
     Bubble->stop_actions();
-    if (Bubble_Open) {
+    if (Bubble.Is_Open()) {
+        Bubble.Close();
+    } else {
         ++Wish_Pos;
-        Wish->set_picture(Picture_Of(Wanted_Item()));
+        Bubble.Open(Picture_Of(Wanted_Item()));
     }
-    audio().play(Bubble_Open ? "PanelIn.mp3" : "PanelOut.mp3");
-    Bubble->run(Bubble_Open ? back_out(scale_to(0.5, Item_Scale)) : back_in(scale_to(0.5, 0)));
     Indiacation_Show();
 }
 
@@ -98,7 +97,7 @@ void Shop_View::Thinking_Popup_Open_Close()
 void Shop_View::Indiacation_Show()
 {
     Frame.Hand->HideHand();
-    if (Bubble_Open)
+    if (Bubble.Is_Open())
         Frame.Hand->OneWayMove(Spot_Of({Item(Wanted_Item()).position(), Kind->Hint_Gap_Share}), Hint_End, 0, 0.3, 0.5,
                                endless);
 }
@@ -147,7 +146,7 @@ void Shop_View::Take_Item(int Number)
 void Shop_View::Buy_Item()
 {
     Proxy.Put_Away();
-    Trolly_Item_Create();
+    Deliver();
     Thinking_Popup_Open_Close();
     if (!Is_Last_Wish())
         schedule(Between_Wishes, &Shop_View::Thinking_Popup_Open_Close);
@@ -159,15 +158,15 @@ void Shop_View::Put_Item_Back()
     Indiacation_Show();
 }
 
-void Shop_View::Trolly_Item_Create()
+void Shop_View::Drop_In_Trolley(const Fall& How)
 {
     audio().play("Tool_Exit.mp3");
-    const int Turn = chance().between(Kind->Least_Turn, 360);
+    const int Turn = chance().between(How.Least_Turn, 360);
     const Vec2 Rest{chance().between(120, 470), 375};
     Add_Part(*Trolley, Picture_Of(Wanted_Item()), Trolley->size().middle() + Vec2{0, 400})
         ->run(spawn(rotate_by(0.3, Turn), move_to(0.3, Rest)));
-    Particle(*this, Kind->Burst_Place, 0.2, false, 2);
-    schedule(Kind->Check_Delay, &Shop_View::View_Done);
+    Particle(*this, How.Burst_Place, 0.2, false, 2);
+    schedule(How.Check_Delay, &Shop_View::View_Done);
 }
 
 void Shop_View::View_Done()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/characters/Mother.h"
+#include "shell/mechanics/Thinking_Bubble.h"
 #include "shell/mechanics/level.h"
 
 #include <span>
@@ -35,9 +36,6 @@ struct Shop
     double Trolley_Y;
     Vec2 Bubble_Place;
     double Hint_Gap_Share = 0;
-    int Least_Turn; // of a thing that falls into the trolley; the most is a full turn
-    Vec2 Burst_Place;
-    Seconds Check_Delay = 0;
     int Deliveries_To_End;
     void (Setting_Panel::*Level_End)();
 };
@@ -50,7 +48,17 @@ public:
     void onTouchesEnded();
 
 protected:
-    bool Build(const Shop& Which, Hand_Indication*& Scene_Hand, Setting_Panel*& Scene_Panel);
+    // How the wanted thing falls into the trolley.
+    struct Fall
+    {
+        int Least_Turn; // the most is a full turn
+        Vec2 Burst_Place;
+        Seconds Check_Delay = 0;
+    };
+
+    // `Delivery` is called for each thing that is bought.
+    bool Build(const Shop& Which, Hand_Indication*& Scene_Hand, Setting_Panel*& Scene_Panel, Callback Delivery);
+    void Drop_In_Trolley(const Fall& How);
 
 private:
     void Fill_Shelves();
@@ -66,8 +74,6 @@ private:
     void Take_Item(int Number);
     void Buy_Item();
     void Put_Item_Back();
-    // The wanted thing falls into the trolley.
-    void Trolly_Item_Create();
     void View_Done();
 
     int Wanted_Item() const { return Wish_Order[Wish_Pos]; }
@@ -77,21 +83,20 @@ private:
     Rect Trolley_Opening() const;
 
     const Shop* Kind = nullptr;
+    Callback Deliver;
     Scene_Frame Frame{*this};
     Drag_Proxy Proxy{Frame};
+    Thinking_Bubble Bubble;
 
     Sprite* Background = nullptr;
     // One that is held or bought is not visible.
     std::vector<Sprite*> Items;
     Skeleton* Mom = nullptr;
     Sprite* Trolley = nullptr;
-    Sprite* Bubble = nullptr;
-    Sprite* Wish = nullptr;
 
     std::vector<int> Wish_Order;
     int Wish_Pos = -1;
     int Picked_Item = 0;
-    bool Bubble_Open = false;
 };
 
 } // namespace tindrel

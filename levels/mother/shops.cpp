@@ -17,9 +17,6 @@ constexpr Shop Fruit_Stand{
     .Mother_Y = 120,
     .Trolley_Y = 235,
     .Bubble_Place = {494, 800},
-    .Least_Turn = 300,
-    .Burst_Place = {381, 282},
-    .Check_Delay = 1,
     .Deliveries_To_End = 7,
     .Level_End = &Setting_Panel::Level_Complete_Call,
 };
@@ -40,8 +37,6 @@ constexpr Shop Grocery{
     .Trolley_Y = 235,
     .Bubble_Place = {494, 800},
     .Hint_Gap_Share = 0.3,
-    .Least_Turn = 360,
-    .Burst_Place = {382, 294},
     .Deliveries_To_End = 11,
     .Level_End = &Setting_Panel::Level_Complete_Call,
 };
@@ -60,8 +55,6 @@ constexpr Shop Toy_Shop{
     .Mother_Y = 39.38,
     .Trolley_Y = 200,
     .Bubble_Place = {494, 856},
-    .Least_Turn = 300,
-    .Burst_Place = {391, 256},
     .Deliveries_To_End = 7,
     .Level_End = &Setting_Panel::Open_Complete_Popup_Call,
 };
@@ -70,17 +63,32 @@ constexpr Shop Toy_Shop{
 
 bool Fruit_Collection_View::init()
 {
-    return Build(Fruit_Stand, FCV_Hand, FCV_STN);
+    return Build(Fruit_Stand, FCV_Hand, FCV_STN, [this] { Trolly_Fruits_Create(); });
+}
+
+void Fruit_Collection_View::Trolly_Fruits_Create()
+{
+    Drop_In_Trolley({.Least_Turn = 300, .Burst_Place = {381, 282}, .Check_Delay = 1});
 }
 
 bool Food_Collection_View::init()
 {
-    return Build(Grocery, Food_Hand, Food_Stn);
+    return Build(Grocery, Food_Hand, Food_Stn, [this] { Trolly_Foods_Create(); });
+}
+
+void Food_Collection_View::Trolly_Foods_Create()
+{
+    Drop_In_Trolley({.Least_Turn = 360, .Burst_Place = {382, 294}});
 }
 
 bool Toy_Collection_View::init()
 {
-    return Build(Toy_Shop, TCV_Hand, TCV_STN);
+    return Build(Toy_Shop, TCV_Hand, TCV_STN, [this] { Trolly_Toys_Create(); });
+}
+
+void Toy_Collection_View::Trolly_Toys_Create()
+{
+    Drop_In_Trolley({.Least_Turn = 300, .Burst_Place = {391, 256}});
 }
 
 } // namespace tindrel

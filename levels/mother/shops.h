@@ -12,6 +12,7 @@ public:
 
 private:
     bool init() override;
+    void Trolly_Fruits_Create();
 
     Hand_Indication* FCV_Hand = nullptr;
     Setting_Panel* FCV_STN = nullptr;
@@ -24,6 +25,7 @@ public:
 
 private:
     bool init() override;
+    void Trolly_Foods_Create();
 
     Hand_Indication* Food_Hand = nullptr;
     Setting_Panel* Food_Stn = nullptr;
@@ -36,6 +38,7 @@ public:
 
 private:
     bool init() override;
+    void Trolly_Toys_Create();
 
     Hand_Indication* TCV_Hand = nullptr;
     Setting_Panel* TCV_STN = nullptr;

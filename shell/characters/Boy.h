@@ -14,7 +14,9 @@ enum Mood
     Crying,
 };
 
+// Calm, and without the clean diaper, the socks, the pacifier and the oil.
 Skeleton* Add(Node& Parent, Vec2 Position, double Scale, int Z = 0);
-void Animation_Play(Skeleton& Child, int Code);
+// Tells the voice that it starts, or 0.
+EffectId Animation_Play(Skeleton& Child, int Code);
 
 } // namespace tindrel::Boy

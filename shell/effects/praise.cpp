@@ -26,9 +26,9 @@ void Appriciation()
     audio().play(Voices[chance().between(1, Voices.size()) - 1]);
 }
 
-void Play_One_Of(const std::string& Format, int Count)
+EffectId Play_One_Of(const std::string& Format, int Count)
 {
-    audio().play(Numbered(Format, chance().between(1, Count)));
+    return audio().play(Numbered(Format, chance().between(1, Count)));
 }
 
 void Particle(Node& Parent, Vec2 Position, Seconds Delay, bool Big, int Z)

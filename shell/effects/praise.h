@@ -8,7 +8,7 @@ namespace tindrel {
 // One of five voices.
 void Appriciation();
 // One of the sounds that the format makes with 1..Count.
-void Play_One_Of(const std::string& Format, int Count);
+EffectId Play_One_Of(const std::string& Format, int Count);
 
 // A burst with its sound, which removes itself: sparkles when small, falling stars when big.
 void Particle(Node& Parent, Vec2 Position, Seconds Delay, bool Big, int Z);

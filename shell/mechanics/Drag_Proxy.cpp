@@ -28,6 +28,14 @@ void Drag_Proxy::Pick_Up(Node& Item, const std::string& Picture, const Grip& How
     Stand_In->set_visible(true);
 }
 
+void Drag_Proxy::Hold(const std::string& Picture)
+{
+    Is_Dragging = true;
+    Frame.Panel->Hide_All_Btn();
+    Stand_In->set_picture(Picture);
+    Stand_In->set_visible(true);
+}
+
 void Drag_Proxy::Let_Go()
 {
     Is_Dragging = false;

@@ -44,6 +44,8 @@ public:
 
     // Hides the hand and the HUD's buttons, plays the tap, and shows the picture at the finger.
     void Pick_Up(Node& Item, const std::string& Picture, const Grip& How = {});
+    // Takes up the picture where the proxy stands, in silence, and leaves the hand's hint running.
+    void Hold(const std::string& Picture);
     void Follow(Vec2 Offset = {}) { Stand_In->set_position(Frame.Touch_Pos() + Offset); }
     bool Meets(const Rect& Zone) const { return Stand_In->box().meets(Zone); }
     bool Meets(const Node& Target) const { return Meets(Target.box_in(Frame.Stage)); }

@@ -69,6 +69,11 @@ Action Pop_In(Seconds Time, double Scale)
     return sequence(sound("Button_Scale.mp3"), back_out(scale_to(Time, Scale)));
 }
 
+Action Drop_In_Turn(int Turn, Action Fall)
+{
+    return sequence(wait(Turn * 0.24), sound("Glue_Drop.mp3"), show(), std::move(Fall), remove_self());
+}
+
 Action Bob()
 {
     return forever(move_by(1, {0, 5}), move_by(1, {0, -5}));

@@ -44,6 +44,8 @@ bool Any_Busy(std::initializer_list<const Node*> Nodes);
 Action Pulse(Seconds Time = 0.15, double Scale = Item_Scale);
 // Grows into view with "Button_Scale.mp3".
 Action Pop_In(Seconds Time, double Scale = Item_Scale);
+// For one of several hidden things that fall one after the other, counted from 1: it plops, falls and is gone.
+Action Drop_In_Turn(int Turn, Action Fall);
 // Up by 5 units and down again, a second each way, for ever.
 Action Bob();
 // Eyelids that close for a moment every two seconds, for ever.

@@ -50,6 +50,14 @@ TEST(Meal, Dish_Comes_Only_After_The_Return_From_The_Kitchen)
     EXPECT_TRUE(Kid.Hand());
 }
 
+TEST(Meal, Spoon_Is_Taken_Where_The_Hand_Sets_Off)
+{
+    Child Kid(At_Level(3));
+    Play_Until_Frame(Kid, [&] { return Kid.See("MEV_Table_Blank_Spoon.png") && Kid.Hand(); });
+    Kid.Down(*Kid.Hand());
+    EXPECT_TRUE(Kid.See("MEV_Spoon_Soup.png"));
+}
+
 TEST(Meal, Spoonful_That_Misses_Goes_Back_Into_The_Bowl)
 {
     Child Kid(At_Level(3));

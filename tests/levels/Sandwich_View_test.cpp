@@ -32,6 +32,19 @@ TEST_F(Sandwich, Layer_Must_Land_Near_The_Middle_Of_The_Plate)
     EXPECT_EQ(Kid.Heard("Tool_Exit.mp3"), 2);
 }
 
+TEST_F(Sandwich, Layer_Let_Go_On_The_Hands_Fingertip_Lands)
+{
+    const Vec2 Fingertip = Big_Plate + Vec2{0, 25};
+    Kid.Wait(1.1);
+    Kid.Drag(Small_Plate, Fingertip + Vec2{0, 45});
+    Kid.Wait(0.5);
+    EXPECT_FALSE(Kid.See("MEV_Plate_Move_Item_*"));
+
+    Kid.Carry_To_Hand(Small_Plate);
+    Kid.Wait(1.1);
+    EXPECT_TRUE(Kid.See("MEV_Plate_Item_2.png"));
+}
+
 TEST_F(Sandwich, Spread_Keeps_What_Was_Rubbed_And_Takes_Fifty_One_Moves)
 {
     Play_Until_Frame(Kid, [&] { return Cheese() == 20 * 5; });

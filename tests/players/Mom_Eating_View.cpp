@@ -7,12 +7,15 @@ constexpr Vec2 Mouth{365, 745};
 
 void Move(Child& Kid)
 {
-    if (Kid.See("MEV_Popup.png"))
-        return Kid.Tap("MEV_Popup.png");
+    if (Kid.Hand()) {
+        if (const auto Way = Kid.Watch_Hand())
+            Kid.Drag(Way->first, Way->second);
+        return;
+    }
     // No hand shows the way for the second and the third spoonful.
-    for (const char* Dish : {"MEV_Table_Item_*", "MEV_Table_Blank_Spoon.png"})
-        if (const auto Served = Kid.See(Dish))
-            return Kid.Drag(Served->At, Kid.Spot(Mouth));
+    const auto Spoon = Kid.See("MEV_Table_Blank_Spoon.png");
+    if (Spoon && !Kid.Wait_Until([&] { return Kid.Hand().has_value(); }, 1.5))
+        Kid.Drag(Spoon->At, Kid.Spot(Mouth));
 }
 
 const Enrolled Meal({.Scene = "Mom_Eating_View", .Level = 3, .Move = Move});

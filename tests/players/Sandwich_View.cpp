@@ -9,15 +9,16 @@ void Move(Child& Kid)
     const auto Item = Kid.See("MEV_Plate_Item_*");
     if (!Hand || !Item || !Item->Box.contains(*Hand))
         return;
-    Kid.Down(*Hand);
+    if (Item->File != "MEV_Plate_Item_6.png")
+        return Kid.Carry_To_Hand(*Hand);
 
-    // What she holds rides above her finger.
-    const Vec2 Below_Bread = Kid.See("MEV_Big_Plate.png")->Middle() - Kid.Spot({0, 50});
-    const auto Knife_Is_Gone = [&] { return !Kid.See("MEV_Plate_Move_Item_6.png"); };
-    if (Knife_Is_Gone())
-        Kid.Slide_To(Below_Bread);
-    else
-        Kid.Rub({Below_Bread + Vec2{0, 70}, Below_Bread + Vec2{140, 70}}, Knife_Is_Gone);
+    // The hand swings over the bread until the knife gets there.
+    Kid.Down(*Hand);
+    if (Kid.Wait_Until([&] { return Kid.Hand().has_value(); }, 0.5)) {
+        const Vec2 Left = *Kid.Hand();
+        Kid.Wait(1);
+        Kid.Rub({Kid.Hand().value_or(Left), Left}, [&] { return !Kid.See("MEV_Plate_Move_Item_6.png"); });
+    }
     Kid.Up();
 }
 

@@ -113,6 +113,12 @@ void Make_Move(Child& Kid)
     Kid.Wait(0.1);
 }
 
+void Copy_The_Hand(Child& Kid)
+{
+    if (const auto Way = Kid.Watch_Hand())
+        Kid.Drag(Way->first, Way->second);
+}
+
 void Play_Until(Child& Kid, const Child::Condition& Done)
 {
     for (const Seconds End = Kid.Time() + Patience; !Done(); Make_Move(Kid))

@@ -38,6 +38,8 @@ void Choose_Level(Child& Kid, int Level);
 bool Level_Is_Over(const Child& Kid);
 // One move of the running scene's player, or of anybody's: closing the exit popup or the fan, taking an arrow on.
 void Make_Move(Child& Kid);
+// The move of a scene whose hand shows everything: a tap where it taps, or a drag along its way.
+void Copy_The_Hand(Child& Kid);
 // Stops between two moves.
 void Play_Until(Child& Kid, const Child::Condition& Done);
 // Stops at the very frame, with the finger where it is.

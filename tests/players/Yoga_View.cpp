@@ -1,0 +1,31 @@
+#include "tests/support/play.h"
+
+namespace tindrel {
+namespace {
+
+// Where the thing in her hand belongs: on its dark shape, or else where the hand points.
+std::optional<Vec2> Target(Child& Kid)
+{
+    for (const Seen& Item : Kid.See_All("YV_Item_*"))
+        if (Item.Tint != white)
+            return Item.At;
+    Kid.Wait_Until([&] { return Kid.Hand().has_value(); }, 1);
+    return Kid.Hand();
+}
+
+void Move(Child& Kid)
+{
+    const auto Hand = Kid.Hand();
+    if (!Hand)
+        return;
+    Kid.Down(*Hand);
+    // The HUD is hidden while something is held.
+    if (const auto Goal = Kid.See("Settings.png") ? std::nullopt : Target(Kid))
+        Kid.Slide_To(*Goal);
+    Kid.Up();
+}
+
+const Enrolled Yoga({.Scene = "Yoga_View", .Level = 2, .Move = Move});
+
+} // namespace
+} // namespace tindrel
