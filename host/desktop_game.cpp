@@ -28,7 +28,8 @@ class Desktop_Game final
 {
 public:
     explicit Desktop_Game(const Desktop_Options& Options)
-        : View(open_window({"Tindrel", Design_Size, Options.Window, App::Surface_Format()})), Sound(open_speaker())
+        : View(open_window({"Tindrel", Design_Size, Options.Window, App::Surface_Format()})), Sound(open_speaker()),
+          Verbose(Options.Verbose)
     {
         const auto Data_Folder = user_data_folder("tindrel");
         if (!Data_Folder)
@@ -53,6 +54,9 @@ public:
     {
         App::Launch();
         Last_Frame = Clock::now();
+        Frame();
+        if (Verbose)
+            log_line("first frame shown");
         while (!director().has_quit()) {
             if (director().frames_stopped())
                 View->wait();
@@ -109,6 +113,7 @@ private:
 
     std::unique_ptr<Window> View;
     std::unique_ptr<Speaker> Sound;
+    bool Verbose;
     Desktop_Java Java_Side;
     Narrator Verbose_Log;
     std::optional<Runtime> Engine;

@@ -25,6 +25,7 @@ Headless_Game::Headless_Game(const Headless_Options& Options)
                         .writable_folder = std::filesystem::temp_directory_path() / "",
                         .store_file = Options.Settings,
                         .view = Options.View ? Options.View : Own_View.get(),
+                        .sound = Options.Sound,
                         .analytics = this,
                         .observer = this,
                         .seed = Options.Seed,

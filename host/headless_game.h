@@ -40,7 +40,8 @@ struct Headless_Options
     std::uint32_t Seed = 1;
     std::string Settings{};
     std::function<void(const Game_Event&)> On_Event{};
-    Canvas* View = nullptr; // in place of an off-screen one
+    Canvas* View = nullptr;       // in place of an off-screen one
+    SoundDevice* Sound = nullptr; // in place of silence
 };
 
 // Launches the game, and builds its first scene.

@@ -95,9 +95,7 @@ std::string_view Level_Head_Name(int Level, int Sub_Level)
 
 SceneMaker Level_Head(int Level, int Sub_Level)
 {
-    const std::string_view Name = Level_Head_Name(Level, Sub_Level);
-    const SceneMaker Head = Scene_Named(Name);
-    return Head || Name.empty() ? Head : LevelScreen::createScene; // a level that is not built yet
+    return Scene_Named(Level_Head_Name(Level, Sub_Level));
 }
 
 SceneMaker Scene_Named(std::string_view Name)

@@ -8,6 +8,16 @@
 namespace tindrel {
 namespace {
 
+TEST(Whole_Game, Plays_From_The_Launch_Through_All_Levels_In_One_Run)
+{
+    Child Kid({});
+    Launch_To_List(Kid);
+    Play_All_Levels(Kid);
+    for (const Player& Each : Players())
+        EXPECT_EQ(Kid.Count(Game_Event::Scene_Shown, Each.Scene) > 0, !Each.Stands_Apart) << Each.Scene;
+    EXPECT_FALSE(Kid.Hears_Loop());
+}
+
 class Every_Level : public testing::TestWithParam<int>
 {
 protected:

@@ -130,6 +130,8 @@ std::string Child::Scene() const
 
 void Child::Frame()
 {
+    if (Before_Frame)
+        Before_Frame();
     Game.Frame(Frame_Time);
     if (!Missing.empty())
         throw std::runtime_error("missing assets:" + Missing);

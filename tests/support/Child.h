@@ -88,7 +88,8 @@ public:
 
     std::vector<Game_Event> Events;
     Seconds Frame_Time = Headless_Game::Sixtieth;
-    // Called after every frame.
+    // Called around every frame.
+    std::function<void()> Before_Frame;
     std::function<void()> After_Frame;
 
 private:

@@ -173,4 +173,13 @@ void Leave_To_List(Child& Kid)
     Kid.Wait_For_Scene("LevelScreen");
 }
 
+void Play_All_Levels(Child& Kid)
+{
+    for (int Level = 1; Level <= Total_Level; ++Level) {
+        Choose_Level(Kid, Level);
+        Play_Level(Kid);
+        Leave_To_List(Kid);
+    }
+}
+
 } // namespace tindrel

@@ -48,6 +48,8 @@ void Play_To_Scene(Child& Kid, std::string_view Scene);
 void Play_Level(Child& Kid);
 // From a level that is over, by the popup's list button or the exit popup.
 void Leave_To_List(Child& Kid);
+// From the list and back to it, one after the other.
+void Play_All_Levels(Child& Kid);
 
 // Random taps, drags, releases and back keys at uneven frame times, mixed with stretches of right play, for a long
 // while or until the level is over. The buttons that leave the level are left alone.
