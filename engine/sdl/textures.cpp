@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <malloc.h>
 #include <span>
 #include <thread>
 #include <utility>
@@ -139,7 +140,14 @@ void Textures::make_room(double bytes)
         if (bytes > budget_bytes && patch->last_drawn != frame_)
             patch->texture.reset();
     }
-    std::erase_if(loaded_, [](const auto& patch) { return !patch->texture; });
+    if (std::erase_if(loaded_, [](const auto& patch) { return !patch->texture; }) == 0)
+        return;
+    // A driver lets go of a texture only when it has finished a later frame, and reading a pixel waits for that.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderClear(renderer_);
+    SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    malloc_trim(0);
 }
 
 void Textures::upload(SDL_Surface& pixels, const std::shared_ptr<Patch>& patch)
