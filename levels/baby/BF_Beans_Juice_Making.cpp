@@ -12,6 +12,8 @@ constexpr Vec2 Serving_Place{320, 450};
 constexpr Vec2 Beans_Place{489.81, 401.6};
 constexpr Vec2 Blender_Place{489.81, 500};
 constexpr Vec2 Switch_Place{200, 630};
+// The hand's box ends at its fingertip, so half the taps aimed there would fall outside it.
+constexpr Size Fingertip_Reach{50, 50};
 constexpr int Bean_Count = 8;
 constexpr Seconds Hint_Delay = 0.12;
 
@@ -74,7 +76,7 @@ void BF_Beans_Juice_Making::onTouchesBegan()
         return;
     if (Frame.Can_Take(Item_Due()))
         Take_Item();
-    else if (Current == Switch_Due && Frame.Touches(Hand_Zone(Frame)))
+    else if (Current == Switch_Due && Touches_Switch())
         Blend();
 }
 
@@ -148,6 +150,11 @@ void BF_Beans_Juice_Making::Put_Blender_In()
                    BF_BJM_Hand->Tap(Switch_Place, 0, From_Above);
                    Praise();
                }));
+}
+
+bool BF_Beans_Juice_Making::Touches_Switch() const
+{
+    return Frame.Touches(Hand_Zone(Frame)) || Frame.Touches(Rect::around(Switch_Place, Fingertip_Reach));
 }
 
 void BF_Beans_Juice_Making::Blend()

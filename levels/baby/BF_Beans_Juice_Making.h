@@ -36,6 +36,7 @@ private:
     void Fill_Bowl();
     void Blender_Enter();
     void Put_Blender_In();
+    bool Touches_Switch() const;
     void Blend();
     void Frame_Animation();
     void View_Done() { Frame.Return_To_Hub(); }

@@ -30,8 +30,6 @@ constexpr Hint Hints[]{{{319, 555}, Vec2{492, 253}},
 
 // Both pages of the care panel use them.
 constexpr Vec2 Item_Places[]{{235, 387}, {600, 466}, {950, 447}};
-// The table hangs from a point low on its cloth, which brings its items up under the hints.
-constexpr Vec2 Panel_Anchor{0.5, 0.27};
 
 struct Foot
 {
@@ -50,6 +48,8 @@ constexpr Rect Oil_Zone{280, 600, 150, 170};
 constexpr Rect Rub_Zone{293, 602, 90, 235};
 constexpr Rect Thermometer_Zone{306, 725, 50, 50};
 constexpr Rect Spoon_Zone{307, 737, 30, 30};
+// The spoon's hint ends above the mouth, and the spoon rides higher still. So a finger between the two will do too.
+constexpr Rect Spoon_Finger_Zone{290, 737, 80, 100};
 constexpr Rect Pacifier_Zone{310, 742, 30, 30};
 
 constexpr Vec2 In_The_Spoon{50.35, 30};
@@ -111,7 +111,7 @@ bool Tindrel_View::init()
 
 void Tindrel_View::Create_Panel()
 {
-    Care_Panel = Add_Prop(*this, "TDV_Panel.png", {320, -400}, {.Anchor = Panel_Anchor});
+    Care_Panel = Add_Prop(*this, "TDV_Panel.png", {320, -400});
     Panel_Slide.Attach(*Care_Panel, {0, 500});
     for (int Each = 0; Each < std::ssize(Items); ++Each) {
         Items[Each] = Add_Part(*Care_Panel, Numbered("TDV_Panel_Item_%d.png", Each + 1), Item_Places[Each % 3],
@@ -562,7 +562,7 @@ void Tindrel_View::Pour_Syrup()
 
 void Tindrel_View::Spoon_Move()
 {
-    if (!Proxy.Meets(Spoon_Zone))
+    if (!Proxy.Meets(Spoon_Zone) && !Frame.Touches(Spoon_Finger_Zone))
         return;
     const auto Swallow = [this] {
         Proxy_Syrup->run(scale_to(1, 0));

@@ -133,7 +133,8 @@ TEST_F(Feeding_Beans, Missed_Blender_Goes_Back_And_Its_Switch_Lies_Under_The_Han
 
     Kid.Tap("Soup_Bowl_Front.png");
     EXPECT_EQ(Kid.Heard("MIXTURE_ON_OFF.mp3"), 0);
-    Kid.Tap(Switch.middle());
+    Kid.Tap(*Kid.Hand() - Vec2{0, 10}); // just outside the hand's box
+    EXPECT_EQ(Kid.Heard("MIXTURE_ON_OFF.mp3"), 1);
     Kid.Tap(Switch.middle());
     Kid.Wait(7);
     EXPECT_EQ(Kid.Heard("MIXTURE_ON_OFF.mp3"), 1);

@@ -5,8 +5,8 @@
 namespace tindrel {
 namespace {
 
-constexpr Vec2 On_Thermometer{95, 228};
-constexpr Vec2 On_Stethoscope{524, 226};
+constexpr Vec2 On_Thermometer{95, 318};
+constexpr Vec2 On_Stethoscope{524, 316};
 constexpr Vec2 On_Mouth{322, 808};
 
 struct Check_Up : testing::Test

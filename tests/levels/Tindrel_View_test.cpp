@@ -10,7 +10,7 @@ constexpr Vec2 On_Diaper{320, 530};
 constexpr Vec2 On_Plate{147, 204};
 constexpr Vec2 Left_Tab{240, 580};
 constexpr Vec2 Right_Tab{420, 580};
-constexpr Vec2 On_Towel{125, 212};
+constexpr Vec2 On_Towel{125, 200};
 constexpr Vec2 Below_Nose{332, 720};
 
 struct Newborn : testing::Test

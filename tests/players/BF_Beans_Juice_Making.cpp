@@ -5,10 +5,7 @@ namespace {
 
 void Move(Child& Kid)
 {
-    const auto Hand = Kid.Hand();
-    if (Hand && Kid.See("BJM_Blender_On.png"))
-        Kid.Tap("BJM_Blender_On.png");
-    else if (Hand)
+    if (const auto Hand = Kid.Hand())
         Kid.Carry_To_Hand(*Hand);
 }
 

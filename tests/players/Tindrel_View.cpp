@@ -14,7 +14,7 @@ void Move(Child& Kid)
 {
     // The oil has no hint once its rub has begun.
     if (const auto Oil = Kid.See("TDV_Spread_oil.png")) {
-        Kid.Down(Oil->At);
+        Kid.Down(Kid.Hand().value_or(Oil->At));
         Rub_Until_Done(Kid, Oil->At);
         return Kid.Up();
     }
@@ -29,9 +29,6 @@ void Move(Child& Kid)
     Kid.Slide_To(To);
     if (Kid.See("TDV_Panel_Item_Move_1.png"))
         Rub_Until_Done(Kid, To);
-    // The spoon's hint ends above the mouth, and the spoon rides above the finger.
-    else if (Kid.See("MEV_Table_Blank_Spoon.png"))
-        Kid.Slide_To(To - Vec2{0, 100});
     Kid.Up();
 }
 
