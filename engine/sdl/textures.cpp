@@ -23,35 +23,14 @@ struct LazyPicture final : Picture
     std::shared_ptr<Patch> patch = std::make_shared<Patch>();
 };
 
+const LazyPicture& lazy(const Picture& picture)
+{
+    return static_cast<const LazyPicture&>(picture);
+}
+
 double bytes_of(const Picture& picture)
 {
     return picture.size.width * picture.size.height * 4;
-}
-
-// Hands each picture's pixels to `take`, on the caller's thread, as they become ready.
-void decode_all(const std::vector<const LazyPicture*>& pictures,
-                const std::function<void(const LazyPicture&, Surface)>& take)
-{
-    std::vector<std::packaged_task<Surface()>> jobs;
-    std::vector<std::pair<const LazyPicture*, std::future<Surface>>> awaited;
-    for (const LazyPicture* picture : pictures)
-        awaited.emplace_back(picture, jobs.emplace_back(picture->source).get_future());
-
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers;
-    while (workers.size() < std::min(most_threads, jobs.size()))
-        workers.emplace_back([&] {
-            for (std::size_t job = next++; job < jobs.size(); job = next++)
-                jobs[job]();
-        });
-
-    while (!awaited.empty()) {
-        awaited.front().second.wait_for(std::chrono::milliseconds(1));
-        for (auto& [picture, pixels] : awaited)
-            if (pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-                take(*picture, pixels.get());
-        std::erase_if(awaited, [](const auto& each) { return !each.second.valid(); });
-    }
 }
 
 Uint32* row_of(SDL_Surface& pixels, int y)
@@ -78,6 +57,15 @@ SDL_Rect drawn_part(SDL_Surface& pixels)
     return SDL_IntersectRect(&drawn, &all, &kept) ? kept : SDL_Rect{0, 0, 1, 1};
 }
 
+Surface clipped(Surface pixels)
+{
+    if (pixels) {
+        const SDL_Rect drawn = drawn_part(*pixels);
+        SDL_SetClipRect(pixels.get(), &drawn);
+    }
+    return pixels;
+}
+
 } // namespace
 
 PicturePtr make_picture(Size size, PixelSource source, std::function<void()> on_damage)
@@ -87,6 +75,32 @@ PicturePtr make_picture(Size size, PixelSource source, std::function<void()> on_
     picture->source = std::move(source);
     picture->on_damage = std::move(on_damage);
     return picture;
+}
+
+void decode_all(std::vector<const Picture*> pictures, const std::function<void(const Picture&, Surface)>& take)
+{
+    std::ranges::sort(pictures, std::greater(), [](const Picture* picture) { return bytes_of(*picture); });
+    std::vector<std::packaged_task<Surface()>> jobs;
+    std::vector<std::pair<const Picture*, std::future<Surface>>> awaited;
+    for (const Picture* picture : pictures)
+        awaited.emplace_back(picture,
+                             jobs.emplace_back([picture] { return clipped(lazy(*picture).source()); }).get_future());
+
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers;
+    while (workers.size() < std::min(most_threads, jobs.size()))
+        workers.emplace_back([&] {
+            for (std::size_t job = next++; job < jobs.size(); job = next++)
+                jobs[job]();
+        });
+
+    while (!awaited.empty()) {
+        awaited.front().second.wait_for(std::chrono::milliseconds(1));
+        for (auto& [picture, pixels] : awaited)
+            if (pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                take(*picture, pixels.get());
+        std::erase_if(awaited, [](const auto& each) { return !each.second.valid(); });
+    }
 }
 
 Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer)
@@ -106,7 +120,7 @@ void Textures::load(const DrawList& list)
     ++frame_;
     std::erase_if(loaded_, [](const auto& patch) { return patch.use_count() == 1; });
 
-    std::vector<const LazyPicture*> wanted;
+    std::vector<const Picture*> wanted;
     double bytes = 0;
     for (const Quad& quad : list.quads) {
         const auto* picture = static_cast<const LazyPicture*>(quad.picture);
@@ -121,8 +135,8 @@ void Textures::load(const DrawList& list)
         return;
 
     make_room(bytes);
-    std::ranges::sort(wanted, std::greater(), [](const Picture* picture) { return bytes_of(*picture); });
-    decode_all(wanted, [this](const LazyPicture& picture, Surface pixels) {
+    decode_all(wanted, [this](const Picture& decoded, Surface pixels) {
+        const LazyPicture& picture = lazy(decoded);
         if (pixels)
             upload(*pixels, picture.patch);
         picture.patch->damaged = !picture.patch->texture;
@@ -152,7 +166,7 @@ void Textures::make_room(double bytes)
 
 void Textures::upload(SDL_Surface& pixels, const std::shared_ptr<Patch>& patch)
 {
-    const SDL_Rect kept = drawn_part(pixels);
+    const SDL_Rect kept = pixels.clip_rect;
     const Surface part(SDL_CreateRGBSurfaceWithFormatFrom(row_of(pixels, kept.y) + kept.x, kept.w, kept.h, 32,
                                                           pixels.pitch, pixels.format->format));
     patch->texture.reset(part ? SDL_CreateTextureFromSurface(renderer_, part.get()) : nullptr);
@@ -169,7 +183,7 @@ std::optional<Quad> on_patch(const Quad& quad)
 {
     if (!quad.picture)
         return quad;
-    const Patch& patch = *static_cast<const LazyPicture*>(quad.picture)->patch;
+    const Patch& patch = *lazy(*quad.picture).patch;
     const Rect& part = quad.part;
     const double left = std::max(part.x, patch.origin.x);
     const double bottom = std::max(part.y, patch.origin.y);

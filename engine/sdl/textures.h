@@ -16,6 +16,10 @@ using PixelSource = std::function<Surface()>;
 // The only kind of picture that can be drawn. `on_damage` is called if the source gives nothing.
 PicturePtr make_picture(Size size, PixelSource source, std::function<void()> on_damage = {});
 
+// Decodes several at a time, and hands each one's pixels to `take` on the caller's thread. Their clip rectangle is
+// what is drawn of them.
+void decode_all(std::vector<const Picture*> pictures, const std::function<void(const Picture&, Surface)>& take);
+
 // What is kept of a picture: all but its empty margins. Pictures that are placed at one point share a canvas, so
 // many are mostly margin.
 struct Patch : Picture
@@ -34,7 +38,7 @@ public:
     Textures& operator=(const Textures&) = delete;
     ~Textures();
 
-    // Decodes the list's pictures that have no texture, several at a time.
+    // Gives a texture to each of the list's pictures.
     void load(const DrawList& list);
 
 private:

@@ -85,13 +85,13 @@ struct Watched_Canvas final : Canvas
     std::vector<PicturePtr> Asked;
 };
 
-// A frame that takes no time to draw, but needs all of them decoded: a scene's hidden pictures count too.
-DrawList Dots_Of(const std::vector<PicturePtr>& Pictures)
+// The game decodes a picture when it is first shown, but a scene's hidden ones count here too.
+Seconds Time_To_Decode(const std::vector<PicturePtr>& Pictures)
 {
-    DrawList Dots{.design = Design_Size, .quads = {}};
+    std::vector<const Picture*> All;
     for (const PicturePtr& Each : Pictures)
-        Dots.add(Each.get(), {0, 0, 1, 1}, {0, 0, 1, 1}, {}, white, 255);
-    return Dots;
+        All.push_back(Each.get());
+    return Time_Of([&] { sdl::decode_all(All, [](const Picture&, sdl::Surface) {}); });
 }
 
 // Calls `After` with each frame's number and the time of its update and draw list.
@@ -127,7 +127,7 @@ void Measure_Frames()
         const std::string& Scene = director().running_scene()->name();
         const auto Asked = std::exchange(Watched.Asked, {});
         if (std::exchange(Scene_Before, Scene) != Scene) {
-            Heaviest = std::max(Heaviest, {Update + Time_Of([&] { View->draw(Dots_Of(Asked)); }), Scene});
+            Heaviest = std::max(Heaviest, {Update + Time_To_Decode(Asked), Scene});
             return;
         }
         Updates[Scene].push_back(Update);
@@ -160,6 +160,7 @@ void Measure_Memory()
 
     double Peak = 0;
     std::string Peak_Scene;
+    std::pair<Seconds, std::string> Longest;
     std::set<const Picture*> Before;
     // Only a frame with a picture that the last one had not can take more memory.
     const auto Draw = [&](int, Seconds, const DrawList& List) {
@@ -168,7 +169,7 @@ void Measure_Memory()
             Shown.insert(Each.picture);
         if (std::ranges::includes(std::exchange(Before, Shown), Shown))
             return;
-        View->draw(List);
+        Longest = std::max(Longest, {Time_Of([&] { View->draw(List); }), director().running_scene()->name()});
         if (const double Now = Status_MiB("VmHWM:"); std::exchange(Peak, Now) < Now)
             Peak_Scene = director().running_scene()->name();
     };
@@ -185,6 +186,8 @@ void Measure_Memory()
     Row("peak memory over an empty window", Peak - Empty, 60, "MiB", Peak_Scene);
     // What the sound cache happens to hold varies by less than that.
     Row("growth of the heap from the first round to the third", Held.back() - Held.front(), 0.5, "MiB");
+    std::printf("%-52s %8.2f %8s %-4s %-6s %s\n", "longest frame, making textures of what comes in view",
+                Longest.first * 1000, "-", "ms", "", Longest.second.c_str());
 }
 
 // Of the real program, with settings of its own.
