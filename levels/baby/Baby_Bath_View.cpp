@@ -2,8 +2,6 @@
 
 #include "shell/characters/Baby_Girl.h"
 
-#include <ranges>
-
 namespace tindrel {
 namespace {
 
@@ -205,19 +203,19 @@ void Baby_Bath_View::Bubble_Create()
 
 void Baby_Bath_View::Pop_Bubbles()
 {
-    if (Pop_Bubble_In(*Intro_Bubbles)) {
+    if (Pop_Bubble_In(*Intro_Bubbles, Bubble_Count)) {
         Bath_Hand->HideHand();
         Send_First_Bubble_Up(chance().between(3, 5));
     }
-    Pop_Bubble_In(*Wand_Bubbles);
+    Pop_Bubble_In(*Wand_Bubbles, Wand_Bubble_Count);
 }
 
 // Pops the newest of those under the finger.
-bool Baby_Bath_View::Pop_Bubble_In(const Node& Bubbles)
+bool Baby_Bath_View::Pop_Bubble_In(const Node& Bubbles, int Newest_Tag)
 {
-    const std::vector<Node*> Oldest_First = Bubbles.children();
-    for (Node* Bubble : Oldest_First | std::views::reverse) {
-        if (!Frame.Touches(*Bubble))
+    for (int Tag = Newest_Tag; Tag >= First_Bubble; --Tag) {
+        Node* const Bubble = Bubbles.child_with_tag(Tag);
+        if (!Bubble || !Frame.Touches(*Bubble))
             continue;
         audio().play("BBV_Bubble_Pop_SFX.mp3");
         BridgeClass::Vibrate(40);
@@ -317,7 +315,7 @@ void Baby_Bath_View::onTouchesMoved()
         return;
     if (Bath_Stage == Soaping)
         Soap_Action();
-    else if (Bath_Stage == Drying)
+    else if (Bath_Stage == Drying && Drops_Running)
         Towel_Action();
 }
 
@@ -325,7 +323,7 @@ void Baby_Bath_View::onTouchesEnded()
 {
     if (!Proxy.Held())
         return;
-    if (Bath_Stage == Playing && Proxy.Meets(Tub_Zone))
+    if (Toy_Picked && Proxy.Meets(Tub_Zone))
         return Toy_Intersect_Action();
     Tool_End();
     schedule(0.2, &Baby_Bath_View::Tool_Indication);
@@ -379,7 +377,7 @@ void Baby_Bath_View::Soap_Action()
         Finish_Rubbing();
     } else if (Sprite* const Spot = Spot_Under_Probe(Foam_Spots, false)) {
         Keep_Emitting(*Lather);
-        Rubbing_Sound.Rub_Afresh(*Background, Lather_Sound);
+        Rub_Sound_ID.Rub_Afresh(*Background, Lather_Sound);
         const double Scale = Spot->scale().x;
         Spot->set_visible(true);
         Spot->run(fade_in(0.7), forever(scale_to(1, Scale + 0.3), scale_to(1, Scale - 0.3)));
@@ -390,10 +388,11 @@ void Baby_Bath_View::Soap_Action()
 void Baby_Bath_View::Towel_Action()
 {
     if (Progress.Is_Full()) {
+        Drops_Running = false;
         Play_Random_Animation();
         Finish_Rubbing();
     } else if (Sprite* const Drop = Spot_Under_Probe(Drops, true)) {
-        Rubbing_Sound.Rub_Afresh(*Background, Towel_Sound);
+        Rub_Sound_ID.Rub_Afresh(*Background, Towel_Sound);
         Keep_Emitting(*Towel_Spray);
         Drop->stop_actions();
         Drop->set_visible(false);
@@ -417,7 +416,7 @@ void Baby_Bath_View::Tool_End()
     else
         Proxy.Send_Back(Bath_Stage == Soaping ? *Soap : Thumb(Toy_No));
     Background->stop_actions();
-    Rubbing_Sound.Stop();
+    Rub_Sound_ID.Stop();
 }
 
 // The taps
@@ -451,13 +450,13 @@ Action Baby_Bath_View::Next_Stage_Soon()
 
 void Baby_Bath_View::Start_Shower()
 {
-    Shower_Sound.Loop("BBV_ShowerSFX.mp3");
+    Shower_Sound_ID.Loop("BBV_ShowerSFX.mp3");
     Shower->restart();
 }
 
 void Baby_Bath_View::Stop_Shower()
 {
-    Shower_Sound.Stop();
+    Shower_Sound_ID.Stop();
     for (Particles* Each : {Shower, Shower_Steam, Tub_Steam})
         Each->stop();
 }
@@ -475,6 +474,7 @@ void Baby_Bath_View::Clod_Water_On_Action()
 
 void Baby_Bath_View::Shower_Click_Action()
 {
+    Drops_Running = true;
     for (int Number = 1; Sprite * Spot : Foam_Spots)
         Spot->run(wait(Number++ * 0.05), spawn(move_by(0.5, {0, -100}), fade_out(0.5)));
     for (int Number = 1; Sprite * Drop : Drops) {
@@ -524,6 +524,7 @@ void Baby_Bath_View::Take_Toy()
     for (int Each = Duck_Toy; Each <= Toy_Count; ++Each) {
         if (Frame.Can_Take(Thumb(Each))) {
             Toy_No = static_cast<Toy>(Each);
+            Toy_Picked = true;
             return Click_Common_Action(Thumb(Each), Toys[Each - 1].In_Hand);
         }
     }
@@ -536,6 +537,7 @@ void Baby_Bath_View::Toy_Intersect_Action()
                                                                    &Self::Octopus_Action,   &Self::Toy4_Action,
                                                                    &Self::Submarine_Action, &Self::Toy6_Action};
     Proxy.Put_Away();
+    Toy_Picked = false;
     BridgeClass::Vibrate(35);
     Stop_Toys();
     (this->*Plays[Toy_No - 1])();
@@ -547,7 +549,8 @@ void Baby_Bath_View::Toy_Intersect_Action()
 void Baby_Bath_View::Stop_Toys()
 {
     unschedule(&Baby_Bath_View::Play_Random_Animation);
-    Toy_Sound.Stop();
+    for (Tool_Sound* Each : {&Octopus_Sound_ID, &Submarine_Sound_ID, &Swim_Sound_ID})
+        Each->Stop();
     for (Sprite* Each : Thumbs)
         Each->set_visible(Each != &Thumb(Toy_No));
     for (Sprite* Swimmer : {Duck, Octopus, Submarine}) {
@@ -600,7 +603,7 @@ void Baby_Bath_View::Splash_Genrate()
 
     // Another toy may have brought the thumbnail back early, and the child may be holding it by now.
     const auto Offer_Again = [this] {
-        if (!Proxy.Held() || Toy_No != Fish_Toy)
+        if (!Toy_Picked || Toy_No != Fish_Toy)
             Thumb(Fish_Toy).set_visible(true);
     };
     Fish->run(show(), fade_in(0), wait(0.3), fade_out(0.7), sound("BBV_Splassh_Effect_SFX.mp3"), hide(),
@@ -612,7 +615,7 @@ void Baby_Bath_View::Octopus_Action()
     Play_Random_Animation();
     Launch(*Octopus, Octopus_Place, -40);
     Octopus_Bubbles->restart();
-    Toy_Sound.Loop("BBV_Octopus_run_SFX.mp3");
+    Octopus_Sound_ID.Loop("BBV_Octopus_run_SFX.mp3");
     Octopus->run(forever(move_by(5, {300, 0}), scale_to(0, Mirrored), rotate_to(0, 40), move_by(5, {-300, 0}),
                          scale_to(0, Item_Scale), rotate_to(0, -40)));
 }
@@ -634,8 +637,9 @@ void Baby_Bath_View::Bubble_Making_Action()
     for (int Number = 1; Number <= 5; ++Number) {
         const double Scale = chance().real(0.3, Item_Scale);
         const Vec2 Way{chance().real(-200, 200), chance().real(400, 500)};
-        Add_Prop(*Wand_Bubbles, "BBV_Bubbles.png", {324, 621}, {.Scale = 0, .Z = 1})
-            ->run(wait(Number * 0.5), spawn(scale_to(2, Scale), move_by(2, Way)), remove_self());
+        Sprite* const Bubble = Add_Prop(*Wand_Bubbles, "BBV_Bubbles.png", {324, 621}, {.Scale = 0, .Z = 1});
+        Bubble->set_tag(++Wand_Bubble_Count);
+        Bubble->run(wait(Number * 0.5), spawn(scale_to(2, Scale), move_by(2, Way)), remove_self());
     }
     End_If_All_Played();
 }
@@ -643,7 +647,7 @@ void Baby_Bath_View::Bubble_Making_Action()
 void Baby_Bath_View::Submarine_Action()
 {
     Play_Random_Animation();
-    Toy_Sound.Loop("BBV_Submarin_Run_SFX.mp3");
+    Submarine_Sound_ID.Loop("BBV_Submarin_Run_SFX.mp3");
     Launch(*Submarine, Submarine_Place, 0);
     const Action Puff = call([this] { Submarine_Smoke->restart(); });
     Submarine->run(forever(Puff, move_by(5, {-300, 0}), scale_to(0, Mirrored), Puff, move_by(5, {300, 0}),
@@ -653,7 +657,7 @@ void Baby_Bath_View::Submarine_Action()
 void Baby_Bath_View::Toy6_Action()
 {
     Play_Random_Animation();
-    Toy_Sound.Play("Character_Swimming.mp3");
+    Swim_Sound_ID.Play("Character_Swimming.mp3");
     Show_Gear(Ring_Toy);
     audio().play(Giggle);
     Girl->run(forever(move_by(2, {0, -10}), move_by(2, {0, 10})));

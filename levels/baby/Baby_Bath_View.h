@@ -54,7 +54,7 @@ private:
     void Entry_Effect();
     void Bubble_Create();
     void Pop_Bubbles();
-    bool Pop_Bubble_In(const Node& Bubbles);
+    bool Pop_Bubble_In(const Node& Bubbles, int Newest_Tag);
     void Send_First_Bubble_Up(Seconds Time);
     void Frist_Random_Animation();
     void Play_Random_Animation();
@@ -107,9 +107,11 @@ private:
     Drag_Proxy Proxy{Frame};
     Progress_Bar Progress;
     Hint_Ghost Ghost;
-    Tool_Sound Rubbing_Sound;
-    Tool_Sound Shower_Sound;
-    Tool_Sound Toy_Sound;
+    Tool_Sound Rub_Sound_ID;
+    Tool_Sound Shower_Sound_ID;
+    Tool_Sound Octopus_Sound_ID;
+    Tool_Sound Submarine_Sound_ID;
+    Tool_Sound Swim_Sound_ID;
     Hand_Indication* Bath_Hand = nullptr;
     Setting_Panel* Bath_Stn = nullptr;
 
@@ -143,8 +145,13 @@ private:
     Stage Bath_Stage = Intro;
     // From the touch that completes a stage until the next begins.
     bool Stage_Finished = false;
+    // Each is also the tag of its layer's newest bubble.
     int Bubble_Count = 0;
+    int Wand_Bubble_Count = 0;
+    bool Drops_Running = false;
     Toy Toy_No = No_Toy;
+    // That toy has not landed in the tub since it was taken.
+    bool Toy_Picked = false;
     std::bitset<Toy_Count> Toy_Done;
     bool Level_Done = false;
 };

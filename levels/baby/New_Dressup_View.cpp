@@ -127,13 +127,13 @@ void New_Dressup_View::Hint_Call()
 
 std::string New_Dressup_View::Thumb_Picture(int Of) const
 {
-    return Numbered(Numbered("NDV_Thumb_%d_%d.png", Of + 1), Offers[Of].Item);
+    return Numbered(Numbered("NDV_Thumb_%d_%d.png", Of + 1), Offers[Of].Category_Item);
 }
 
 // Socks in the hand are as far apart as her feet.
 std::string New_Dressup_View::Held_Picture() const
 {
-    return Selected_Category == Socks ? Numbered("NDV_Thumb_33_%d.png", Offers[Socks].Item)
+    return Selected_Category == Socks ? Numbered("NDV_Thumb_33_%d.png", Offers[Socks].Category_Item)
                                       : Thumb_Picture(Selected_Category);
 }
 
@@ -212,10 +212,10 @@ void New_Dressup_View::Set_Action()
     Proxy.Put_Away();
     Applied.Mark->set_visible(false);
     Stop_Target_Blink(*Silhouette);
-    Put_On(Applied.Item);
+    Put_On(Applied.Category_Item);
     Selected_Item_Show(Selected_Category);
 
-    Applied.Item = Applied.Item % Categories[Selected_Category].Items + 1;
+    Applied.Category_Item = Applied.Category_Item % Categories[Selected_Category].Items + 1;
     Applied.Button->set_picture(Thumb_Picture(Selected_Category));
     Applied.Button->set_scale(0);
     Applied.Button->set_visible(true);

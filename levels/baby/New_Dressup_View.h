@@ -36,7 +36,7 @@ private:
         Sprite* Target = nullptr;
         Sprite* Mark = nullptr;
         std::vector<Particles*> Bursts;
-        int Item = 1;
+        int Category_Item = 1; // the one that its button offers now
 
         bool Is_New() const { return Mark->visible(); }
     };

@@ -15,6 +15,7 @@ constexpr Vec2 Sweep_Places[]{{178.35, 778.77}, {140.8, 701.12},  {91.31, 548.37
                               {475.31, 393.92}, {180.91, 255.68}, {286.72, 704.53}};
 
 constexpr Vec2 Rightwards{1000, 0};
+constexpr Vec2 Above_Finger{0, 50};
 constexpr Vec2 Broom_Grip{0.7, 0.75};
 constexpr Size Broom_Head{110, 50};
 
@@ -68,7 +69,7 @@ void Garden_Cleaning_View::Indiacation_Show()
     if (Proxy.Held() || All_Swept())
         return;
     if (Broom_Phase())
-        return GCV_Hand->OneWayMove(Broom->position(), Screen_Middle, 0, 0.1, 0.5, endless);
+        return GCV_Hand->OneWayMove(Broom->position(), Stroke_End(), 0, 0.1, 0.5, endless);
 
     // After a miss with the last piece none is visible: that one is on its way back.
     const auto Visible = std::ranges::find_if(Litter, &Node::visible);
@@ -94,7 +95,7 @@ void Garden_Cleaning_View::onTouchesMoved()
 {
     if (!Proxy.Held())
         return;
-    Proxy.Follow({0, 50});
+    Proxy.Follow(Above_Finger);
     if (Broom_Phase() && !Progress.Is_Growing())
         Sweep();
 }
@@ -172,13 +173,31 @@ void Garden_Cleaning_View::Take_Broom()
     Sound.Loop("BrushClean.mp3");
 }
 
+Rect Garden_Cleaning_View::Head_Held_At(Vec2 Finger) const
+{
+    const Vec2 Corner = Finger + Above_Finger + Broom->box().origin() - Broom->position();
+    return {Corner.x, Corner.y, Broom_Head.width, Broom_Head.height};
+}
+
+Sprite* Garden_Cleaning_View::Point_Under(const Rect& Head) const
+{
+    const auto Point = std::ranges::find_if(Sweep_Points, [&](const Sprite* Each) { return Each->box().meets(Head); });
+    return Point == Sweep_Points.end() ? nullptr : *Point;
+}
+
+// The dust fades evenly and tells nothing of what is left, so once the middle is clean the hand leads on from there.
+Vec2 Garden_Cleaning_View::Stroke_End() const
+{
+    const Rect Head = Head_Held_At(Screen_Middle);
+    return Point_Under(Head) ? Screen_Middle : Screen_Middle + Sweep_Points.front()->position() - Head.middle();
+}
+
 void Garden_Cleaning_View::Sweep()
 {
-    const Rect Head{Proxy->box().x, Proxy->box().y, Broom_Head.width, Broom_Head.height};
-    const auto Point = std::ranges::find_if(Sweep_Points, [&](const Sprite* Each) { return Each->box().meets(Head); });
-    if (Point == Sweep_Points.end())
+    Sprite* const Point = Point_Under(Head_Held_At(Frame.Touch_Pos()));
+    if (!Point)
         return;
-    Sweep_Points.erase(Point);
+    std::erase(Sweep_Points, Point);
     Floor_Dust->run(fade_to(0.2, Floor_Dust->opacity() - 16));
     Progress.Rub(7.69, 0.2, [this] { Broom_Tool_Complete_Check(); });
 }

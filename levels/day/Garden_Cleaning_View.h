@@ -26,6 +26,11 @@ private:
     void Bring_Broom();
 
     void Take_Broom();
+    Rect Head_Held_At(Vec2 Finger) const;
+    // The first that is still to be swept, or none.
+    Sprite* Point_Under(const Rect& Head) const;
+    // Where the hand takes the broom.
+    Vec2 Stroke_End() const;
     void Sweep();
     void Put_Broom_Down(Callback Then = {});
     void Broom_Tool_Complete_Check();

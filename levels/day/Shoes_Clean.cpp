@@ -76,8 +76,10 @@ void Shoes_Clean::Indication_Show()
 
 void Shoes_Clean::onTouchesBegan()
 {
-    if (!PopupOpen && !Proxy.Busy() && !Popup->busy() && Frame.Can_Take_Tool(*Panels[Current]))
-        Click_Common_Action();
+    if (PopupOpen || Proxy.Busy() || Popup->busy() || !Frame.Can_Take_Tool(*Panels[Current]))
+        return;
+    audio().play("Tap_Button.mp3"); // the panel's own click, on top of the tool's
+    Click_Common_Action();
 }
 
 void Shoes_Clean::onTouchesMoved()
@@ -152,7 +154,7 @@ void Shoes_Clean::Drip_Gel()
 {
     for (int Number = 1; Number <= Gel_Drops; ++Number)
         Add_Prop(*this, "SC_Gel_Drop.png", Nozzle, {.Z = 1, .Hidden = true})
-            ->run(wait(Number * 0.24), sound("Glue_Drop.mp3"), show(), move_by(0.2, {0, -70}), remove_self());
+            ->run(Drop_In_Turn(Number, move_by(0.2, {0, -70})));
     Foam->run(scale_to(Foaming_Time, Item_Scale));
 }
 

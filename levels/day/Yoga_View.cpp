@@ -182,9 +182,9 @@ void Yoga_View::Take_Headphones()
 
 void Yoga_View::Drop_Headphones()
 {
-    YV_Hand->HideHand();
     if (!Is_Over(*Worn_Headphones))
         return Send_Back(*Headphones);
+    YV_Hand->HideHand();
     Proxy.Put_Away();
     Worn_Headphones->set_visible(true);
     Music.Play("musicbox.mp3");

@@ -34,6 +34,9 @@ constexpr Rect Probe_Zone{566, 811, 200, 200};
 constexpr Rect Drip_Zone{60, 839, 58, 115};
 constexpr Rect Curtain_Zone{550, 400, 100, 300};
 
+// Frames count downwards by themselves when the first is the greater.
+constexpr auto Reverse_Frame_Animation = Frame_Animation_Use;
+
 // A picture, and the place that goes with it.
 struct Pose
 {
@@ -125,7 +128,7 @@ void Mom_Doctor_View::Create_Drip()
 {
     Add_Prop(*this, "MDV_Glucose_Hook.png", {52.05, 986.98});
     Sprite* const Bag = Add_Prop(*this, "MDV_Glucose_Bottle.png", {84.48, 896.53});
-    Glucose_Level = Add_Fill(*Bag, "MDV_Glucose.png", Vec2{59.73, 127.68}, {.Z = -1});
+    Glucose_Level = Add_Fill(*Bag, "MDV_Glucose.png", Vec2{59.73, 127.68}, {.Scale = Item_Scale, .Z = -1});
     Glucose_Level->set_percent(100);
     Drip_Tube = Add_Prop(*this, Tube_At_Rest.File, Tube_At_Rest.Place);
 }
@@ -454,7 +457,7 @@ void Mom_Doctor_View::Curtain_Action()
 void Mom_Doctor_View::Show_Baby()
 {
     Second_Sound.Play("Carpet_move.mp3");
-    Frame_Animation_Use(0, 5, 1, "MDV_Curtain_", *Curtain, 1, 0.2);
+    Reverse_Frame_Animation(0, 5, 1, "MDV_Curtain_", *Curtain, 1, 0.2);
     Expression_Show(Expression::Happy);
     Sound.Stop();
     Baby->set_visible(true);

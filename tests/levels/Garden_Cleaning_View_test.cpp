@@ -6,6 +6,9 @@
 namespace tindrel {
 namespace {
 
+// For the finger, which is above the broom's head.
+constexpr Rect Whole_Terrace{180, 450, 400, 560};
+
 struct Garden : testing::Test
 {
     Child Kid{At_Level(2, "Garden_Cleaning_View")};
@@ -39,7 +42,7 @@ TEST_F(Garden, Broom_Snatched_On_Its_Way_In_Still_Has_Thirteen_Points_To_Sweep)
         EXPECT_FALSE(Kid.Hand());
         return Dust() <= 255 - 12 * 16;
     };
-    ASSERT_TRUE(Kid.Scrub({180, 450, 400, 560}, Is_Swept, 60));
+    ASSERT_TRUE(Kid.Scrub(Whole_Terrace, Is_Swept, 60));
     EXPECT_EQ(Kid.Praises(), 1);
 
     Kid.Up();
@@ -50,9 +53,25 @@ TEST_F(Garden, Broom_Snatched_On_Its_Way_In_Still_Has_Thirteen_Points_To_Sweep)
     EXPECT_EQ(Kid.Praises(), 2);
 }
 
+TEST_F(Garden, Hand_Leads_To_The_Middle_First_And_Then_To_Dust_With_Every_Stroke)
+{
+    Play_Until_Frame(Kid, [&] { return Kid.See("GCV_Broom.png").has_value(); });
+    Kid.Wait(2);
+    EXPECT_LT((Kid.Watch_Hand().value().second - Vec2{320, 568}).length(), 1);
+    while (Dust() > 0) {
+        const int Before = Dust();
+        ASSERT_TRUE(Kid.Wait_Until([&] { return Kid.Hand().has_value(); }, 2));
+        Copy_The_Hand(Kid);
+        Kid.Wait(0.3);
+        ASSERT_LT(Dust(), Before);
+    }
+}
+
 TEST_F(Garden, Broom_Released_In_Its_Last_Sweep_Ends_Once_And_Hands_Over_With_No_Fade)
 {
-    Play_Until_Frame(Kid, [&] { return Kid.Praises() == 1 && Dust() < 255 && Percent() > 93; });
+    Play_Until_Frame(Kid, [&] { return Kid.Hears_Loop(); });
+    ASSERT_TRUE(Kid.Scrub(
+        Whole_Terrace, [&] { return Dust() < 255 && Percent() > 93; }, 60));
     const int Returns = Kid.Heard("Tool_Exit.mp3");
     Kid.Up();
     ASSERT_TRUE(Kid.Wait_Until([&] { return Kid.Praises() == 2; }, 0.3));

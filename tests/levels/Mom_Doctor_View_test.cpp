@@ -112,6 +112,25 @@ TEST_F(Doctor, Gel_Survives_A_Miss_And_A_Pause_And_Ends_Once_After_51_Rubs)
     EXPECT_TRUE(Kid.See("Settings.png"));
 }
 
+TEST_F(Doctor, Scan_And_Drip_Run_Their_Time_And_Are_Put_Away)
+{
+    Finish_Steps(3);
+    Kid.Wait(1);
+    Kid.Tap(On_Probe);
+    Kid.Wait(5.3);
+    EXPECT_TRUE(Kid.See("MDV_Sonography_Baby_Image.png") && Kid.Hears_Loop("x-ray.mp3"));
+    Kid.Wait(2.3);
+    EXPECT_FALSE(Kid.See("MDV_Sonography_Baby_Image.png") || Kid.See("MDV_Sonography_Move.png") || Kid.Hears_Loop());
+
+    Kid.Tap(On_Drip);
+    Kid.Wait(3);
+    EXPECT_TRUE(Kid.See("MDV_Drip_Run.png"));
+    EXPECT_NEAR(Kid.See("MDV_Glucose.png").value().Percent, 50, 1);
+    Kid.Wait(3.2);
+    EXPECT_TRUE(Kid.See("MDV_Drip_Fold.png"));
+    EXPECT_EQ(Kid.Hand(), Vec2(611.84, 608.1));
+}
+
 TEST_F(Doctor, Curtain_Opens_On_The_Baby_And_Balloons_Pop_Until_The_Popup)
 {
     Play_Until_Frame(Kid, [&] { return Kid.Heard("Carpet_move.mp3") == 1; });

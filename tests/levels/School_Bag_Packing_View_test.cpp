@@ -26,6 +26,7 @@ TEST_F(School_Bag, Takes_Things_Only_When_It_Is_Placed_And_Open_And_Only_At_Its_
 {
     Drag_And_Wait(Hook, {100, 800});
     EXPECT_TRUE(Kid.See("Bag_THUMB.png"));
+    EXPECT_LT((Kid.Watch_Hand().value().first - Hook).length(), 10);
     Drag_And_Wait(Teddy, Bag);
     EXPECT_FALSE(Kid.See("SBPV_Bag_Close.png")) << "placed by dragging something else";
 

@@ -1,24 +1,37 @@
 #include "tests/support/play.h"
 
+#include <algorithm>
+
 namespace tindrel {
 namespace {
 
+// The hand swings to and fro for the brush. None comes back for a brush that was put down.
+std::vector<Vec2> Brush_Stroke(Child& Kid, Vec2 Brush)
+{
+    std::vector<Vec2> Swing;
+    for (const Seconds End = Kid.Time() + 2; Kid.Time() < End && Kid.Hand(); Kid.Frame())
+        Swing.push_back(*Kid.Hand());
+    if (Swing.empty())
+        return {Brush, Brush - Vec2{140, 0}};
+    const auto [Left, Right] = std::ranges::minmax(Swing, {}, &Vec2::x);
+    return {Left, Right};
+}
+
 void Move(Child& Kid)
 {
-    const Vec2 Stroke{70, 0};
-    if (const auto Towel = Kid.See("RCV_Towel.png")) {
-        const auto Foam = Kid.See("BV_Mouth_Bubble.png");
-        if (!Foam || !Kid.Hand())
+    if (Kid.See("RCV_Towel.png")) {
+        const auto Way = Kid.Watch_Hand();
+        if (!Way)
             return;
-        Kid.Down(Towel->At);
+        Kid.Down(Way->first);
         Kid.Rub(
-            {Foam->At - Stroke, Foam->At + Stroke}, [&] { return !Kid.See(Foam->File); }, 6);
+            {Way->second, Way->first}, [&] { return !Kid.See("BV_Mouth_Bubble.png"); }, 10);
         Kid.Up();
     } else if (const auto Brush = Kid.See("BV_Brush_Use.png")) {
-        // No hint comes back for a brush that was put down.
-        Kid.Down(Brush->At);
+        const auto Stroke = Brush_Stroke(Kid, Brush->At);
+        Kid.Down(Stroke.front());
         Kid.Rub(
-            {Brush->At - Stroke, Brush->At + Stroke}, [&] { return !Kid.Hears_Loop("brush.mp3"); }, 6);
+            Stroke, [&] { return !Kid.Hears_Loop("brush.mp3"); }, 6);
         Kid.Up();
     } else {
         Copy_The_Hand(Kid);

@@ -12,7 +12,7 @@ void Move(Child& Kid)
     Kid.Down(Tool);
     // The HUD is hidden for as long as a tool is in use.
     Kid.Rub(
-        {Shoe, Shoe - Vec2{80, 0}}, [&] { return Kid.See("Settings.png").has_value(); }, 8);
+        {Shoe, Tool}, [&] { return Kid.See("Settings.png").has_value(); }, 8);
     Kid.Up();
 }
 
