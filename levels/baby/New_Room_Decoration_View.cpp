@@ -64,6 +64,7 @@ constexpr int Choices = 5;
 constexpr int Tidied = 1;       // the tag of a piece in its basket, and of a stain that is gone
 constexpr int From_Above = 180; // the hand's rotation
 constexpr double Hand_Scale = 0.4;
+constexpr Vec2 Hint_Start{-10, 40}; // from the thing to take
 constexpr Rub_Sound Wipe_Sound{"towel_face_clean.mp3", 0.8};
 
 bool Is_Left(const Node* Thing)
@@ -235,7 +236,7 @@ void New_Room_Decoration_View::Tool_Indication()
 {
     const auto Lead = [this](const Sprite* Thing, Vec2 To) {
         if (Thing)
-            NRDV_Hand->OneWayMove(Thing->position() + Vec2{-10, 40}, To, From_Above, 0, Hand_Scale, endless);
+            NRDV_Hand->OneWayMove(Thing->position() + Hint_Start, To, From_Above, 0, Hand_Scale, endless);
     };
     constexpr Vec2 Over_Basket{-10, 100};
     NRDV_Hand->HideHand();
@@ -276,12 +277,19 @@ void New_Room_Decoration_View::onTouchesBegan()
         Take_Piece(Garbage);
     else if (Room_Step == Broken_Toy_Step)
         Take_Piece(Broken_Toys);
-    else if (Room_Step == Blower_Step && Frame.Can_Take(*Blower))
+    else if (Room_Step == Blower_Step && Can_Take_Blower())
         Take_Tool(*Blower, Blower_Grip);
     else if (Room_Step == Towel_Step && Frame.Can_Take(*Towel))
         Take_Tool(*Towel, By_Its_Top);
     else if (Room_Step == Offered)
         Touch_Panel();
+}
+
+// It stands by a point near its top, so the hand starts above it. A finger on the hand takes it too.
+bool New_Room_Decoration_View::Can_Take_Blower() const
+{
+    const Rect At_Hand = Rect::around(Blower->position() + Hint_Start, {60, 60});
+    return Blower->visible() && !Blower->busy() && (Frame.Touches(*Blower) || Frame.Touches(At_Hand));
 }
 
 void New_Room_Decoration_View::onTouchesMoved()

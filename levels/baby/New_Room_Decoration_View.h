@@ -66,6 +66,7 @@ private:
     void Tap_Indication();
     void Progress_Entry_Exit(bool In);
 
+    bool Can_Take_Blower() const;
     void Click_Common_Action(Sprite& Item, Vec2 Anchor);
     void Take_Piece(const Mess& Kind);
     void Take_Tool(Sprite& Tool, Vec2 Anchor);

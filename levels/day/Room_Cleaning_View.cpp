@@ -49,6 +49,11 @@ constexpr double Floor_Top = 500;
 constexpr int Wipe_Opacity = 15;
 constexpr Rub_Sound Web_Sound{"Web_Clean.mp3", 0.42};
 
+Rect Nozzle_Of(const Node& Vacuum)
+{
+    return {Vacuum.box().x, Vacuum.box().y, 50, 50};
+}
+
 } // namespace
 
 // The build
@@ -154,7 +159,7 @@ void Room_Cleaning_View::Indiacation_Show()
     case Sort_Floor:
         return Point_At(Sorting.Unsorted().back()->position());
     case Vacuum_Floor:
-        return RCV_Hand->OneWayMove(Current_Tool().Thing->position(), {215.04, 237.76}, 0, 0.5, 0.5, endless);
+        return RCV_Hand->OneWayMove(Current_Tool().Thing->position(), Vacuum_Hint_End(), 0, 0.5, 0.5, endless);
     case Dust_Webs:
     case Smooth_Bed:
         return Point_At(Current_Tool().Thing->position());
@@ -167,6 +172,20 @@ void Room_Cleaning_View::Indiacation_Show()
     case All_Tidy:
         return RCV_Hand->HideHand();
     }
+}
+
+// The way across the rug passes only half of the dust. Once that is gone, the hand leads to what is left.
+Vec2 Room_Cleaning_View::Vacuum_Hint_End()
+{
+    constexpr Vec2 Across_Rug{215.04, 237.76};
+    const Sprite& Vacuum = *Current_Tool().Thing;
+    const Rect Nozzle = Nozzle_Of(Vacuum);
+    const Vec2 Way = Across_Rug - Vacuum.position();
+    // What the nozzle is sure to pass, for the way slopes down a little.
+    const Rect Swept{Nozzle.x + Way.x, Nozzle.y, Nozzle.width - Way.x, Nozzle.height + Way.y};
+    if (std::ranges::any_of(Dust_Points, [&](const Sprite* Each) { return Each->box().meets(Swept); }))
+        return Across_Rug;
+    return Dust_Points.front()->position() + Vacuum.position() - Nozzle.middle();
 }
 
 void Room_Cleaning_View::Tool_Tap_Indication()
@@ -278,7 +297,7 @@ void Room_Cleaning_View::Wipe(Sprite& Mess, const Rub_Sound& Noise)
 
 void Room_Cleaning_View::Vaccume_Move_Method()
 {
-    const Rect Nozzle{Proxy->box().x, Proxy->box().y, 50, 50};
+    const Rect Nozzle = Nozzle_Of(*Proxy);
     const auto Point = std::ranges::find_if(Dust_Points, [&](const Sprite* Each) { return Each->box().meets(Nozzle); });
     if (Point == Dust_Points.end())
         return;
@@ -342,9 +361,12 @@ void Room_Cleaning_View::Bed_Crease_Tool_Complete_Check()
 
 void Room_Cleaning_View::Put_Tool_Back(Callback Then)
 {
-    Current_Tool().Dust->stop();
+    const auto& [Thing, Dust] = Current_Tool();
+    Dust->stop();
     Sound.Stop();
-    Proxy.Send_Back(*Current_Tool().Thing, {.Then = std::move(Then)});
+    // The duster is held by its end, but stands by its middle.
+    const Vec2 Held_At = Proxy->position() - Proxy->box().middle();
+    Proxy.Send_Back(*Thing, {.To = Thing->position() + Held_At, .Then = std::move(Then)});
 }
 
 void Room_Cleaning_View::Finish_Tool()

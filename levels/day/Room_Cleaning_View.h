@@ -45,6 +45,7 @@ private:
     void Basket_Entry_Exit();
     void Progress_Entry_Exit(bool In);
     void Indiacation_Show();
+    Vec2 Vacuum_Hint_End();
     void Tool_Tap_Indication();
 
     void Drop_Object();

@@ -65,6 +65,16 @@ TEST_F(Room_Cleaning, Vacuum_Stays_On_The_Floor_And_Keeps_What_It_Took_When_Put_
     EXPECT_EQ(Kid.See("RCV_Dirt.png")->Opacity, 255 - 4 * 13);
 }
 
+TEST_F(Room_Cleaning, Duster_Lands_Where_It_Stands)
+{
+    Play_Until_Frame(Kid, [&] { return Kid.See("RCV_Broom.png").has_value(); });
+    Kid.Wait(1.5);
+    const Vec2 Home = Kid.See("RCV_Broom.png")->Middle();
+    Kid.Drag(Home, Home - Vec2{100, 0});
+    Kid.Wait(0.15);
+    EXPECT_LT((Kid.See("RCV_Broom.png")->Middle() - Home).length(), 30);
+}
+
 TEST_F(Room_Cleaning, Tool_Released_In_Its_Last_Rub_Ends_Once_And_Cannot_Be_Taken_Again)
 {
     const std::tuple<const char*, int, Vec2> Tools[]{{"RCV_Vaccum_Cleaner.png", 16, {520, 250}},

@@ -1,5 +1,4 @@
 #include "tests/support/play.h"
-#include "tests/support/sorting.h"
 
 namespace tindrel {
 namespace {
@@ -16,24 +15,17 @@ void Hang_Up(Child& Kid, Vec2 Cloth)
     };
     Kid.Down(Cloth);
     if (Kid.Wait_Until(Shadow_Shows, 0.3))
-        Kid.Slide_To(*Place - Vec2{0, 50}, 0.5);
+        Kid.Slide_To(*Place, 0.5);
     Kid.Up();
 }
 
 void Move(Child& Kid)
 {
     if (Kid.See("RCV_Toy_Basket_Up1.png") && Kid.See("RCV_Cloth_Basket_Up1.png"))
-        return Sort_One_Thing(Kid);
+        return Carry_What_The_Hand_Taps(Kid);
     if (const auto Washed = Kid.See("CWM_Move_Cloth_*"); Washed && Kid.See("CWM_Open_Door.png"))
-        return Hang_Up(Kid, Washed->At);
-
-    const auto Way = Kid.Watch_Hand();
-    if (!Way)
-        return;
-    if (Way->first == Way->second)
-        Kid.Tap(Way->first);
-    else
-        Kid.Drag(Way->first, Way->second, 0.5);
+        return Hang_Up(Kid, Kid.Hand().value_or(Washed->At));
+    Copy_The_Hand(Kid);
 }
 
 const Enrolled Laundry({.Scene = "Cloth_Wash_View", .Level = 8, .Move = Move});

@@ -3,22 +3,26 @@
 namespace tindrel {
 namespace {
 
+// Takes the iron where the hand starts, watches the hand swing over the cloth, and does the same.
+void Iron(Child& Kid)
+{
+    const auto Way = Kid.Watch_Hand();
+    if (!Way)
+        return;
+    Kid.Down(Way->first);
+    const auto One_End = Kid.Hand();
+    Kid.Wait(1);
+    if (const auto Other_End = Kid.Hand(); One_End && Other_End)
+        Kid.Rub({*One_End, *Other_End}, [&] { return !Kid.See("IV_Iron_Use.png"); });
+    Kid.Up();
+}
+
 void Move(Child& Kid)
 {
-    const auto Hand = Kid.Hand();
-    if (!Hand)
-        return;
-
-    const auto On_Board = Kid.See("IV_Basket_Use_Cloth_*");
-    if (!On_Board) {
-        Kid.Down(*Hand);
-        Kid.Slide_To(Kid.Hand().value_or(*Hand), 0.5);
-    } else if (const auto Iron = Kid.See("IV_Iron_Thumb.png")) {
-        Kid.Down(Iron->At);
-        Kid.Rub({On_Board->At - Vec2{70, 50}, On_Board->At + Vec2{70, -50}},
-                [&] { return !Kid.See("IV_Iron_Use.png"); });
-    }
-    Kid.Up();
+    if (Kid.See("IV_Basket_Use_Cloth_*"))
+        Iron(Kid);
+    else
+        Carry_What_The_Hand_Taps(Kid);
 }
 
 const Enrolled Ironing({.Scene = "Iron_View", .Level = 8, .Move = Move});

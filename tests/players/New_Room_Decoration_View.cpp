@@ -3,19 +3,21 @@
 namespace tindrel {
 namespace {
 
-// With the finger still moving for a moment when the stains are gone, for that is what ends the step.
-void Clean(Child& Kid, const Seen& Tool, const char* Stains)
+// Carries the tool along the hand's way, and then rubs wherever the hand wiggles. The finger still moves for a moment
+// when the stains are gone, for that is what ends the step.
+void Clean(Child& Kid)
 {
-    Kid.Down(Tool.Middle());
-    if (!Kid.Hand() && Kid.See(Stains))
+    const auto Way = Kid.Watch_Hand();
+    if (!Way)
         return;
-    while (const auto Stain = Kid.See(Stains)) {
-        const Vec2 Middle = Stain->Middle() + (Tool.File == "NRDC_Blower.png" ? Vec2{90, 0} : Vec2{0, -60});
-        if (!Kid.Rub(
-                {Middle - Vec2{40, 0}, Middle + Vec2{40, 0}}, [&] { return !Kid.See(Stain->File); }, 8))
-            return;
+    Kid.Down(Way->first);
+    Kid.Slide_To(Way->second);
+    for (int Stains = 0; Stains < 3 && Kid.Hand(); ++Stains) {
+        const Vec2 Stain = *Kid.Hand();
+        const auto Hand_Has_Left = [&] { return !Kid.Hand() || (*Kid.Hand() - Stain).length() > 20; };
+        Kid.Rub({Stain - Vec2{10, 0}, Stain + Vec2{10, 0}}, Hand_Has_Left, 8);
     }
-    Kid.Slide_To(Kid.Finger() + Vec2{30, 0});
+    Kid.Slide_To(Kid.Finger() + Vec2{10, 0});
 }
 
 // Which one she likes depends on the moment.
@@ -32,16 +34,9 @@ void Move(Child& Kid)
 {
     if (const std::vector<Seen> Thumbs = Kid.See_All("NRDC_Thumbs_*"); !Thumbs.empty())
         return Decorate(Kid, Thumbs);
-    if (!Kid.Hand())
-        return;
-    if (const auto Blower = Kid.See("NRDC_Blower.png"))
-        return Clean(Kid, *Blower, "NRDC_Water.png");
-    if (const auto Towel = Kid.See("NRDC_Towel.png"))
-        return Clean(Kid, *Towel, "NRDC_Dirt_*");
-
-    // The hand comes from above, and stops short of what it means.
-    if (const auto Way = Kid.Watch_Hand())
-        Kid.Drag(Way->first - Vec2{-10, 36}, Way->second - Vec2{0, 80});
+    if (Kid.See("NRDC_Blower.png") || Kid.See("NRDC_Towel.png"))
+        return Clean(Kid);
+    Copy_The_Hand(Kid);
 }
 
 const Enrolled Room({.Scene = "New_Room_Decoration_View", .Level = 13, .Move = Move});

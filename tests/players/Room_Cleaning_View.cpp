@@ -1,5 +1,4 @@
 #include "tests/support/play.h"
-#include "tests/support/sorting.h"
 
 namespace tindrel {
 namespace {
@@ -10,48 +9,43 @@ bool Hands_Are_Empty(const Child& Kid)
     return Kid.See("Settings.png").has_value();
 }
 
+// To and fro along the hand's way, for a while.
 void Vacuum(Child& Kid)
 {
-    Rect Floor = Kid.See("RCV_Dirt.png").value().Box;
-    const Vec2 Nozzle = Kid.See("RCV_Vaccum_Cleaner.png")->Box.origin() + Vec2{25, 25} - Kid.Finger();
-    Floor.x -= Nozzle.x;
-    Floor.y -= Nozzle.y;
-    Kid.Scrub(
-        Floor, [&] { return Hands_Are_Empty(Kid); }, 30, 60);
+    const auto Way = Kid.Watch_Hand();
+    if (!Way)
+        return;
+    Kid.Down(Way->first);
+    Kid.Rub(
+        {Way->second, Way->first}, [&] { return Hands_Are_Empty(Kid); }, 3);
+    Kid.Up();
 }
 
-// Rubs the first such mess away, with the part of the tool that is so far from the finger.
-void Wipe(Child& Kid, std::string_view File, Vec2 Reach)
+// Takes the tool under the hand, and rubs where the hand points then, for as long as one mess takes.
+void Wipe(Child& Kid, Vec2 Tool)
 {
-    const auto Mess = Kid.See(File);
-    if (!Mess)
-        return;
-    const Vec2 Middle = Mess->At - Reach;
-    Kid.Rub({Middle - Vec2{30, 0}, Middle + Vec2{30, 0}}, [&] { return !Kid.See(Mess->File); });
+    Kid.Down(Tool);
+    if (!Hands_Are_Empty(Kid) && Kid.Wait_Until([&] { return Kid.Hand().has_value(); }, 0.5)) {
+        const Vec2 Mess = *Kid.Hand();
+        Kid.Rub(
+            {Mess - Vec2{20, 0}, Mess + Vec2{20, 0}}, [&] { return Hands_Are_Empty(Kid); }, 7);
+    }
+    Kid.Up();
 }
 
 void Move(Child& Kid)
 {
+    const auto Hand = Kid.Hand();
+    if (!Hand)
+        return;
     if (Kid.See("RCV_Toy_Basket_Up.png"))
-        return Sort_One_Thing(Kid);
-
-    for (const std::string_view File : {"RCV_Vaccum_Cleaner.png", "RCV_Broom.png", "RCV_Towel.png"}) {
-        const auto Tool = Kid.See(File);
-        if (!Tool)
-            continue;
-        Kid.Down(Tool->At);
-        if (Hands_Are_Empty(Kid))
-            return Kid.Up();
-        if (File == "RCV_Broom.png")
-            Wipe(Kid, "RCV_Web_*", {0, Kid.See(File)->Box.height - 40});
-        else if (File == "RCV_Towel.png")
-            Wipe(Kid, "RCV_Bedsheet_Crease.png", {0, 50});
-        else
-            Vacuum(Kid);
-        return Kid.Up();
-    }
-    if (const auto Crooked = Kid.Hand())
-        Kid.Tap(*Crooked);
+        Kid.Carry_To_Hand(*Hand);
+    else if (Kid.See("RCV_Vaccum_Cleaner.png"))
+        Vacuum(Kid);
+    else if (Kid.See("RCV_Broom.png") || Kid.See("RCV_Towel.png"))
+        Wipe(Kid, *Hand);
+    else
+        Kid.Tap(*Hand);
 }
 
 const Enrolled Room({.Scene = "Room_Cleaning_View", .Level = 5, .Move = Move});

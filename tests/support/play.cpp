@@ -119,6 +119,12 @@ void Copy_The_Hand(Child& Kid)
         Kid.Drag(Way->first, Way->second);
 }
 
+void Carry_What_The_Hand_Taps(Child& Kid)
+{
+    if (const auto Thing = Kid.Hand())
+        Kid.Carry_To_Hand(*Thing);
+}
+
 void Play_Until(Child& Kid, const Child::Condition& Done)
 {
     for (const Seconds End = Kid.Time() + Patience; !Done(); Make_Move(Kid))

@@ -40,6 +40,8 @@ bool Level_Is_Over(const Child& Kid);
 void Make_Move(Child& Kid);
 // The move of a scene whose hand shows everything: a tap where it taps, or a drag along its way.
 void Copy_The_Hand(Child& Kid);
+// Takes what the hand points at, and carries it to where the hand points then.
+void Carry_What_The_Hand_Taps(Child& Kid);
 // Stops between two moves.
 void Play_Until(Child& Kid, const Child::Condition& Done);
 // Stops at the very frame, with the finger where it is.
