@@ -92,6 +92,8 @@ void decode_all(std::vector<const Picture*> pictures, const std::function<void(c
         workers.emplace_back([&] {
             for (std::size_t job = next++; job < jobs.size(); job = next++)
                 jobs[job]();
+            // SDL keeps an error message for each thread, and frees it only for threads of its own.
+            SDL_TLSCleanup();
         });
 
     while (!awaited.empty()) {
