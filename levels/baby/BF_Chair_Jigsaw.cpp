@@ -1,7 +1,5 @@
 #include "levels/baby/BF_Chair_Jigsaw.h"
 
-#include "shell/mechanics/Kitchen.h"
-
 namespace tindrel {
 namespace {
 
@@ -67,7 +65,7 @@ void BF_Chair_Jigsaw::onTouchesBegan()
 void BF_Chair_Jigsaw::onTouchesMoved()
 {
     if (Proxy.Held())
-        Proxy.Follow(Kitchen::Above_Finger);
+        Proxy.Follow(Above_Finger);
 }
 
 void BF_Chair_Jigsaw::onTouchesEnded()
@@ -96,8 +94,7 @@ void BF_Chair_Jigsaw::Fit(const Piece& Fitted)
     Stop_Target_Blink(*Fitted.On_Board);
     Fitted.On_Board->set_visible(true);
 
-    Appriciation();
-    Particle(*this, Fitted.On_Board->position(), 0, false, 1);
+    Frame.Praise(Fitted.On_Board->position(), 0, 1);
     audio().play("Tool_Exit.mp3");
     Proxy.Put_Away();
 

@@ -53,9 +53,6 @@ constexpr Rect Spoon_Finger_Zone{290, 737, 80, 100};
 constexpr Rect Pacifier_Zone{310, 742, 30, 30};
 
 constexpr Vec2 In_The_Spoon{50.35, 30};
-constexpr Vec2 Above_Finger{0, 50};
-constexpr Vec2 Off_Right{500, 0};
-constexpr int From_Above = -150; // the hand's rotation
 constexpr Seconds Hint_Delay = 0.3;
 
 constexpr Slide Leaving{Glide::Back_In, "Tool_Exit.mp3"};
@@ -228,7 +225,7 @@ void Tindrel_View::Syrup_Indication_Show()
 
 void Tindrel_View::Show_Way(Vec2 From, Vec2 To)
 {
-    TDV_Hand->OneWayMove(From, To, From_Above, Hint_Delay, 0.5, endless);
+    TDV_Hand->Lead(From, To, Hint_Delay, From_Above);
 }
 
 void Tindrel_View::Cancel_Hints()
@@ -507,7 +504,7 @@ void Tindrel_View::Begin_Oil_Rub()
     Item(Oil).set_visible(true);
     Item(Oil).set_colour(Tool_Grey);
     Progress_Entry_Exit(true);
-    TDV_Hand->TowWayMove({284.16, 647.36}, {378.03, 645.65}, From_Above, 0.2, 0.5, endless);
+    TDV_Hand->Swing({284.16, 647.36}, {378.03, 645.65}, 0.2);
 }
 
 void Tindrel_View::Oil_Rub_Move()

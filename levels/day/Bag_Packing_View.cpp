@@ -116,7 +116,7 @@ void Bag_Packing_View::View_Done()
         return;
     Bag.Shut();
     Frame.Celebrate(1, 1);
-    run(wait(3.2), call([this] { Frame.Hand_Over(Garden_Cleaning_View::createScene); }));
+    Frame.Hand_Over_After(3.2, Garden_Cleaning_View::createScene);
 }
 
 } // namespace tindrel

@@ -44,7 +44,6 @@ constexpr Wall_Pair Wall[]{{{438.61, 842.77}, -10, {{43.52, 998.08}, -1}},
                            {{353.28, 880.32}, 10, {{307.2, 1015.14}}}};
 
 constexpr Vec2 Tool_Way_Out{1000, 0};
-constexpr Vec2 Above_Finger{0, 50};
 constexpr double Floor_Top = 500;
 constexpr int Wipe_Opacity = 15;
 constexpr Rub_Sound Web_Sound{"Web_Clean.mp3", 0.42};
@@ -159,7 +158,7 @@ void Room_Cleaning_View::Indiacation_Show()
     case Sort_Floor:
         return Point_At(Sorting.Unsorted().back()->position());
     case Vacuum_Floor:
-        return RCV_Hand->OneWayMove(Current_Tool().Thing->position(), Vacuum_Hint_End(), 0, 0.5, 0.5, endless);
+        return RCV_Hand->Lead(Current_Tool().Thing->position(), Vacuum_Hint_End(), 0.5, 0);
     case Dust_Webs:
     case Smooth_Bed:
         return Point_At(Current_Tool().Thing->position());
@@ -382,8 +381,7 @@ void Room_Cleaning_View::Finish_Tool()
 
 void Room_Cleaning_View::Set_Straight(Sprite& Crooked, const char* Noise, Vec2 Burst_Place)
 {
-    RCV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     audio().play(Noise);
     Crooked.run(rotate_to(0.2, 0));
     Particle(*this, Burst_Place, 0.2, false, 1);
@@ -421,8 +419,7 @@ void Room_Cleaning_View::Tap_Shade()
 
 void Room_Cleaning_View::View_Done()
 {
-    Frame.Celebrate(0);
-    RCV_Stn->Open_Complete_Popup_Call();
+    Frame.Finish_Level(0);
 }
 
 } // namespace tindrel

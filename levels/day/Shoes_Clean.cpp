@@ -69,7 +69,7 @@ void Shoes_Clean::Entry_Effect()
 
 void Shoes_Clean::Indication_Show()
 {
-    SC_Hand->OneWayMove(Panel_Places[Current], Shoe->position() + Vec2{15, 0}, 0, 0.1, 0.5, endless);
+    SC_Hand->Lead(Panel_Places[Current], Shoe->position() + Vec2{15, 0}, 0.1, 0);
 }
 
 // Touches
@@ -111,7 +111,7 @@ void Shoes_Clean::Click_Common_Action()
         Progress_Entry_Exit(true);
         Dust->restart();
     }
-    SC_Hand->Tap(Shoe->position(), 0, -150);
+    SC_Hand->Tap(Shoe->position(), 0, From_Above);
 }
 
 // Tells whether the move counted as a rub.
@@ -180,8 +180,7 @@ void Shoes_Clean::Enable_Tool()
     Proxy.Send_Back(*Panels[Current], {.Silent = true});
     Progress.Reset();
     Panels[Current]->set_colour(Tool_Grey);
-    Appriciation();
-    Particle(*this, Shoe->position(), 0.2, false, 1);
+    Frame.Praise(Shoe->position(), 0.2, 1);
     if (Current == Stain_Brush) {
         Progress_Entry_Exit(false);
         schedule(1, &Shoes_Clean::View_Done);

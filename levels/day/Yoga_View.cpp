@@ -50,7 +50,7 @@ bool Yoga_View::init()
 
 void Yoga_View::Hint_At(Vec2 Place, Seconds Delay)
 {
-    YV_Hand->Tap(Place, Delay, -150);
+    YV_Hand->Tap(Place, Delay, From_Above);
 }
 
 // Touches
@@ -99,16 +99,14 @@ void Yoga_View::Send_Back(Sprite& Thing)
 
 void Yoga_View::Unroll_Mat()
 {
-    YV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     audio().play("Carpet_move.mp3");
     Mat->set_picture(Numbered("YV_Carpet_%d.png", ++Mat_Count));
     Mat->run(wait(0.3));
     BridgeClass::Vibrate(30);
     if (Mat_Count < Unrolled)
         return Mat_Hint();
-    Appriciation();
-    Particle(*this, Mat->position() + Vec2{0, 150}, 0.2, false, 1);
+    Frame.Praise(Mat->position() + Vec2{0, 150}, 0.2, 1);
     schedule(1, &Yoga_View::Item_Entry_Exit);
 }
 
@@ -151,8 +149,7 @@ void Yoga_View::Drop_Item()
 void Yoga_View::Bring_Child()
 {
     Phase = Radio_Phase;
-    Appriciation();
-    Particle(*this, Offered_Place().position(), 0.2, false, 1);
+    Frame.Praise(Offered_Place().position(), 0.2, 1);
     Dimmer->run(wait(1), fade_in(0.5), wait(0.2), call([this] { Character->set_visible(true); }), fade_out(0.5),
                 call([this] { Hint_On(*Radio); }));
 }
@@ -161,8 +158,7 @@ void Yoga_View::Bring_Child()
 
 void Yoga_View::Play_Radio()
 {
-    YV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     Radio->set_picture("YV_Radio_On.png");
     for (Particles* Notes : Radio_Notes)
         Notes->restart();

@@ -119,7 +119,7 @@ void Juice_View::Indication_Show()
     case Open_Jug_Again:
         return Tap_Indication_Show();
     case Fill_Glass:
-        return JV_Hand->OneWayMove({304.64, 644.8}, {500.05, 470.72}, From_Above, 0, 0.5, endless);
+        return JV_Hand->Lead({304.64, 644.8}, {500.05, 470.72}, 0, From_Above);
     default:
         return JV_Hand->Tap(Due_Ingredient().Place + Vec2{0, 50}, 0, From_Above);
     }
@@ -225,8 +225,7 @@ void Juice_View::Put_Cap_Aside()
 
 void Juice_View::Tap_Handle()
 {
-    JV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     BridgeClass::Vibrate(30);
     Blending = !Blending;
     if (Blending)
@@ -393,8 +392,7 @@ void Juice_View::Pour_Juice()
     Jug->run(rotate_by(0.3, 90), call(Start), wait(3), call([this] { Sound.Stop(); }), rotate_by(0.3, -90),
              move_to(0.5, Jug_Place));
     run(wait(4.2), call([this] {
-            Appriciation();
-            Particle(*this, Glass_Place, 0.5, false, 3);
+            Frame.Praise(Glass_Place, 0.5, 3);
             schedule(1.5, &Juice_View::View_Done);
         }));
 }

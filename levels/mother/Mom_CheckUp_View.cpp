@@ -32,7 +32,6 @@ constexpr Tool_Entry Tools[]{
     {"MCV_Stetoscope.png", "MCV_Stetoscope_Use.png", {900, 379.41}, Chest, {-250, -600}, 0},
 };
 
-constexpr int From_Above = -150; // the hand's rotation
 constexpr Slide Monitor_Slide{Glide::Even, nullptr, 0.3};
 
 } // namespace
@@ -211,8 +210,7 @@ void Mom_CheckUp_View::Enable_Tool()
 {
     Thumbs[Current]->set_visible(true);
     Thumbs[Current]->set_colour(Tool_Grey);
-    Appriciation();
-    Particle(*this, {319.15, 831.68}, 0.2, false, 1);
+    Frame.Praise({319.15, 831.68}, 0.2, 1);
     if (Current == Stethoscope)
         return View_Done();
 
@@ -225,7 +223,7 @@ void Mom_CheckUp_View::View_Done()
 {
     Frame.Celebrate();
     scene().set_input(false);
-    schedule("hand over", 2, [this] { Frame.Hand_Over(Mom_Doctor_View::createScene); });
+    Frame.Hand_Over_After(2, Mom_Doctor_View::createScene);
 }
 
 } // namespace tindrel

@@ -5,8 +5,6 @@
 namespace tindrel {
 namespace {
 
-constexpr int From_Above = -150; // the hand's rotation
-
 struct Hint
 {
     Vec2 Point;
@@ -189,7 +187,7 @@ void Mom_Doctor_View::Indication_Show()
 
 void Mom_Doctor_View::Rub_Indication()
 {
-    MDV_Hand->TowWayMove({352.43, 587.62}, {470.19, 597.86}, From_Above, 0.2, 0.5, endless);
+    MDV_Hand->Swing({352.43, 587.62}, {470.19, 597.86}, 0.2);
 }
 
 // A quick child starts a step before its hint is due.

@@ -55,7 +55,6 @@ constexpr Vec2 Body_Place{320, 548};
 constexpr Vec2 Eyes_Place{332, 719};
 constexpr Rect Hair_Zone{180, 700, 330, 250};
 constexpr Vec2 Above_Thumb{0, 20};
-constexpr int From_Above = -150; // the hand's rotation
 
 constexpr Seconds Page_Time = 0.24;
 constexpr double Spot_Step = 7.7;
@@ -174,8 +173,7 @@ void Mom_Spa_View::Visit_Sprite()
 
 void Mom_Spa_View::Eye_Rotation()
 {
-    const Vec2 Gaze = Eyeballs->position() + Frame.Touch_Delta();
-    Eyeballs->set_position({std::clamp(Gaze.x, 330.0, 334.0), std::clamp(Gaze.y, 718.0, 720.0)});
+    Frame.Drag_Within(*Eyeballs, Rect::around(Eyes_Place, {4, 2}));
 }
 
 void Mom_Spa_View::Indiacation_Show()
@@ -460,8 +458,7 @@ void Mom_Spa_View::Enable_Tool()
     Progress.Reset();
     for (Sprite* Thumb : Thumbs)
         Thumb->set_colour(Tool_Grey);
-    Appriciation();
-    Particle(*this, {331.95, 659.3}, 0.2, false, 1);
+    Frame.Praise({331.95, 659.3}, 0.2, 1);
     if (Current == Hair_Spray)
         return;
 

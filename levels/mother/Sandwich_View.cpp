@@ -123,8 +123,7 @@ void Sandwich_View::Spread_Cheese()
         return;
 
     Proxy.Put_Away();
-    Appriciation();
-    Particle(*this, Big_Plate->position(), 0.2, false, 1);
+    Frame.Praise(Big_Plate->position(), 0.2, 1);
     Cheese_Box->run(Go_Out(), hide());
     Item_Entry_Exit();
 }
@@ -167,7 +166,7 @@ void Sandwich_View::View_Done()
     if (Selected_Level != Morning_Level)
         return Frame.Return_To_Hub();
     Frame.Celebrate();
-    run(wait(1.3), call([this] { Frame.Hand_Over(Shoes_Clean::createScene); }));
+    Frame.Hand_Over_After(1.3, Shoes_Clean::createScene);
 }
 
 } // namespace tindrel

@@ -15,7 +15,6 @@ constexpr Seconds Start_Guard = 5.3;
 constexpr Seconds Between_Wishes = 1.1;
 
 constexpr Vec2 Hint_End{352.43, 349.54};
-constexpr Vec2 Above_Finger{0, 50};
 
 Vec2 Spot_Of(const Shelf_Place& Place)
 {
@@ -98,8 +97,7 @@ void Shop_View::Indiacation_Show()
 {
     Frame.Hand->HideHand();
     if (Bubble.Is_Open())
-        Frame.Hand->OneWayMove(Spot_Of({Item(Wanted_Item()).position(), Kind->Hint_Gap_Share}), Hint_End, 0, 0.3, 0.5,
-                               endless);
+        Frame.Hand->Lead(Spot_Of({Item(Wanted_Item()).position(), Kind->Hint_Gap_Share}), Hint_End, 0.3, 0);
 }
 
 // Touches

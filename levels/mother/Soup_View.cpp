@@ -133,7 +133,7 @@ void Soup_View::Indication_Show()
     if (Knobs_Turn())
         Soup_Hand->Tap({137.39, 375}, 0, From_Above);
     else if (Step == Stir)
-        Soup_Hand->TowWayMove({279.04, 583.36}, {108.37, 558.61}, From_Above, 0.3, 0.5, endless);
+        Soup_Hand->Swing({279.04, 583.36}, {108.37, 558.61}, 0.3);
     else
         Soup_Hand->Tap(Tool_Table[Step].Place + Tool_Table[Step].To_Hint, Step == Fill_Bowl ? 0.3 : 0, From_Above);
 }
@@ -183,8 +183,7 @@ void Soup_View::onTouchesEnded()
 void Soup_View::Turn_Knob()
 {
     BridgeClass::Vibrate(30);
-    Soup_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     if (Step == Fire_On) {
         Fire_Sound.Loop("Fire.mp3");
         Knob->set_picture("Soup_View_On.png");
@@ -304,9 +303,7 @@ void Soup_View::Put_Spoon_In()
 void Soup_View::Move_Spoon()
 {
     Soup_Hand->HideHand();
-    const Vec2 Goal = Spoon->position() + Frame.Touch_Delta();
-    Spoon->set_position(
-        {std::clamp(Goal.x, Spoon_Range.x, Spoon_Range.right()), std::clamp(Goal.y, Spoon_Range.y, Spoon_Range.top())});
+    Frame.Drag_Within(*Spoon, Spoon_Range);
 }
 
 void Soup_View::Thicken_Soup()

@@ -6,6 +6,9 @@
 
 namespace tindrel {
 
+// Where a held thing rides, so that the finger does not hide it.
+inline constexpr Vec2 Above_Finger{0, 50};
+
 // How a thing is held.
 struct Grip
 {

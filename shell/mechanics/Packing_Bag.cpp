@@ -31,7 +31,7 @@ void Packing_Bag::Show_Hint()
     if (Waits_To_Be_Opened())
         Frame.Hand->Tap(Closed->position(), 0.3, 0);
     else if (const Sprite* Item = Next_Item())
-        Frame.Hand->OneWayMove(Item->position(), Back->position(), 0, 0.3, 0.5, endless);
+        Frame.Hand->Lead(Item->position(), Back->position(), 0.3, 0);
     else
         Frame.Hand->HideHand();
 }
@@ -42,8 +42,7 @@ bool Packing_Bag::Try_To_Open()
         return false;
     audio().play("Tap_Button.mp3");
     Set_Open(true);
-    Appriciation();
-    Particle(Frame.Stage, Closed->position(), 0.2, false, 1);
+    Frame.Praise(Closed->position(), 0.2, 1);
     return true;
 }
 

@@ -9,6 +9,8 @@ namespace tindrel {
 
 // Where a thing waits that must neither be seen nor hit.
 inline constexpr Vec2 Far_Away{100000000, 100000000};
+// From a thing's place on the stage to where it waits, or is carried off to.
+inline constexpr Vec2 Off_Right{500, 0};
 // A tool that is used up or not yet due; the one that may be taken is white.
 inline constexpr Colour Tool_Grey{166, 166, 166};
 
