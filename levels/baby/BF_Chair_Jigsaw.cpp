@@ -16,11 +16,7 @@ constexpr Piece_Places Places[]{{{541.01, 792.42}, {256, 574.82}},
 
 constexpr Vec2 Board_Way_In{-2000, 0};
 constexpr Seconds Pop_Time = 0.24;
-
-Rect Core(const Sprite& Of)
-{
-    return Rect::around(Of.box().middle(), {40, 40});
-}
+constexpr Size Drop_Box{40, 40};
 
 Action Beckon()
 {
@@ -73,7 +69,7 @@ void BF_Chair_Jigsaw::onTouchesEnded()
     if (!Proxy.Held())
         return;
     const Piece& Held = Pieces[Current_Piece];
-    if (Core(*Proxy).meets(Core(*Held.On_Board)))
+    if (Proxy.Is_Over(*Held.On_Board, Drop_Box))
         Fit(Held);
     else
         Put_Back(Held);

@@ -93,11 +93,6 @@ void Chime()
     Play_One_Of("ToolDone_SFX_%d.mp3", 3);
 }
 
-void Buzz()
-{
-    BridgeClass::Vibrate(30);
-}
-
 } // namespace
 
 // The build
@@ -397,8 +392,7 @@ void New_Room_Decoration_View::Towel_Action()
 
 void New_Room_Decoration_View::Rub_Away(Sprite& Stain, int Fading, Particles& Jet, const char* Shine)
 {
-    if (!Jet.emitting())
-        Jet.restart();
+    Keep_Emitting(Jet);
     Stain.set_opacity(Stain.opacity() - Fading);
     Progress.Rub(100.0 / 51, 0.1);
     if (Stain.opacity() > 0)
@@ -575,7 +569,7 @@ void New_Room_Decoration_View::Thumb_Change()
     if (Offered == Curtain_Step)
         Curtains.Thing->run(forever(scale_to(1, {1, 0.995}), scale_to(1, 1)));
     else if (Offered == Hanging_Toy_Step)
-        Hanging_Toy.Thing->run(forever(rotate_to(1, -1), rotate_to(1, 1)));
+        Hanging_Toy.Thing->run(Sway(1, -1));
     else if (Offered == Backdrop_Step)
         Backdrop.Thing->run(forever(scale_to(1, {0.6, 0.592}), scale_to(1, 0.6)));
 }

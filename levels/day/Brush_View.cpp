@@ -53,7 +53,7 @@ void Brush_View::Create_Tools()
     Tube_In_Box = Add_Part(*Box, "BV_Box_iTEM_2.png", Vec2{131.41, 207.04});
     Add_Part(*Box, "BV_Box_Up.png");
 
-    Dimmer = Add_Prop(*this, "CM_Black_Screen.png", Screen_Middle, {.Scale = 1, .Opacity = 0});
+    Dimmer = Add_Dimmer(*this);
     Towel = Add_Prop(*this, "RCV_Towel.png", Towel_Place + Towel_Way_Out);
     Brush = Add_Prop(*this, "BV_BRUSH.png", {197.97, 509.12}, {.Hidden = true});
     Paste = Add_Prop(*this, "BV_Gel.png", {308.91, 526.18}, {.Scale = 0, .Anchor = {0, 0.5}, .Hidden = true});

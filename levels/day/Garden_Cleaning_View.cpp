@@ -132,11 +132,8 @@ void Garden_Cleaning_View::Drop_Litter()
 void Garden_Cleaning_View::Dustbin_Object_Create()
 {
     audio().play("Tool_Exit.mp3");
-    const int X = chance().between(120, 200);
-    const int Y = chance().between(300, 375);
-    Add_Part(*Bin, Held_Litter->file(), Bin->size().middle() + Vec2{0, 400})
-        ->run(spawn(rotate_by(0.3, 360), move_to(0.3, {X, Y})));
-    BridgeClass::Vibrate(30);
+    Tumble_Into(*Bin, Held_Litter->file(), 400, {chance().between(120, 200), chance().between(300, 375)});
+    Buzz();
     std::erase(Litter, Held_Litter);
 
     // From the count, for a quick drop may find the bar still on its way.
@@ -175,12 +172,6 @@ Rect Garden_Cleaning_View::Head_Held_At(Vec2 Finger) const
 {
     const Vec2 Corner = Finger + Above_Finger + Broom->box().origin() - Broom->position();
     return {Corner.x, Corner.y, Broom_Head.width, Broom_Head.height};
-}
-
-Sprite* Garden_Cleaning_View::Point_Under(const Rect& Head) const
-{
-    const auto Point = std::ranges::find_if(Sweep_Points, [&](const Sprite* Each) { return Each->box().meets(Head); });
-    return Point == Sweep_Points.end() ? nullptr : *Point;
 }
 
 // The dust fades evenly and tells nothing of what is left, so once the middle is clean the hand leads on from there.

@@ -182,7 +182,7 @@ Vec2 Room_Cleaning_View::Vacuum_Hint_End()
     const Vec2 Way = Across_Rug - Vacuum.position();
     // What the nozzle is sure to pass, for the way slopes down a little.
     const Rect Swept{Nozzle.x + Way.x, Nozzle.y, Nozzle.width - Way.x, Nozzle.height + Way.y};
-    if (std::ranges::any_of(Dust_Points, [&](const Sprite* Each) { return Each->box().meets(Swept); }))
+    if (First_Meeting(Dust_Points, Swept))
         return Across_Rug;
     return Dust_Points.front()->position() + Vacuum.position() - Nozzle.middle();
 }
@@ -296,11 +296,10 @@ void Room_Cleaning_View::Wipe(Sprite& Mess, const Rub_Sound& Noise)
 
 void Room_Cleaning_View::Vaccume_Move_Method()
 {
-    const Rect Nozzle = Nozzle_Of(*Proxy);
-    const auto Point = std::ranges::find_if(Dust_Points, [&](const Sprite* Each) { return Each->box().meets(Nozzle); });
-    if (Point == Dust_Points.end())
+    Sprite* const Point = First_Meeting(Dust_Points, Nozzle_Of(*Proxy));
+    if (!Point)
         return;
-    Dust_Points.erase(Point);
+    std::erase(Dust_Points, Point);
     Dirt->run(fade_to(0.2, Dirt->opacity() - 13));
     Rub_Step(6.25, [this] { Vaccume_Tool_Complete_Check(); });
 }
@@ -320,13 +319,13 @@ void Room_Cleaning_View::Vaccume_Tool_Complete_Check()
 void Room_Cleaning_View::Web_Duster_Move()
 {
     const Rect Feathers{Proxy->box().x, Proxy->box().top() - 80, 150, 90};
-    const auto Web = std::ranges::find_if(Webs, [&](const Sprite* Each) { return Each->box().meets(Feathers); });
-    if (Web == Webs.end())
+    Sprite* const Web = First_Meeting(Webs, Feathers);
+    if (!Web)
         return;
-    Wipe(**Web, Web_Sound);
-    if ((*Web)->opacity() == 0) {
-        Particle(*this, (*Web)->position(), 0.2, false, 1);
-        Webs.erase(Web);
+    Wipe(*Web, Web_Sound);
+    if (Web->opacity() == 0) {
+        Particle(*this, Web->position(), 0.2, false, 1);
+        std::erase(Webs, Web);
         Tool_Tap_Indication();
     }
     // The pause is the bar's, so that no wipe counts during it.
@@ -343,7 +342,7 @@ void Room_Cleaning_View::Web_Duster_Tool_Complete_Check()
 
 void Room_Cleaning_View::Bed_Crease_Tool_Move()
 {
-    if (!Crease->box().meets(Rect::around(Proxy->box().middle(), {40, 40})))
+    if (!Crease->box().meets(Core(*Proxy, {40, 40})))
         return;
     Wipe(*Crease, Towel_Sound);
     Rub_Step(100.0 / 17, [this] { Bed_Crease_Tool_Complete_Check(); });

@@ -36,7 +36,7 @@ bool Yoga_View::init()
     Character = Add_Prop(*this, "YV_Character.png", {348.16, 669.54}, {.Hidden = true});
     Worn_Headphones = Add_Prop(*this, "YV_Headphone_Move.png", {316.59, 606.4}, {.Hidden = true});
     Proxy.Create();
-    Dimmer = Add_Prop(*this, "CM_Black_Screen.png", Screen_Middle, {.Scale = 1, .Opacity = 0});
+    Dimmer = Add_Dimmer(*this);
     for (const Vec2 Place : Speakers)
         Radio_Notes.push_back(Add_Particles(*this, "Music_Notes_Particle.plist", Place));
     for (const Vec2 Place : Ears) {
@@ -87,7 +87,7 @@ void Yoga_View::onTouchesEnded()
 
 bool Yoga_View::Is_Over(const Sprite& Target) const
 {
-    return Rect::around(Proxy->box().middle(), Drop_Box).meets(Rect::around(Target.box().middle(), Drop_Box));
+    return Proxy.Is_Over(Target, Drop_Box);
 }
 
 void Yoga_View::Send_Back(Sprite& Thing)
@@ -103,7 +103,7 @@ void Yoga_View::Unroll_Mat()
     audio().play("Carpet_move.mp3");
     Mat->set_picture(Numbered("YV_Carpet_%d.png", ++Mat_Count));
     Mat->run(wait(0.3));
-    BridgeClass::Vibrate(30);
+    Buzz();
     if (Mat_Count < Unrolled)
         return Mat_Hint();
     Frame.Praise(Mat->position() + Vec2{0, 150}, 0.2, 1);
@@ -134,7 +134,7 @@ void Yoga_View::Drop_Item()
     if (!Is_Over(Item))
         return Send_Back(*Offer);
 
-    BridgeClass::Vibrate(30);
+    Buzz();
     audio().play("Tool_Exit.mp3");
     Proxy.Put_Away();
     Offer->set_position(Offer_Parked);

@@ -29,7 +29,7 @@ constexpr const char* Bowl_Picture = "JV_Bowl_Fruit_%d.png";
 // Something has landed in it or on it.
 Action Bump(Seconds Delay)
 {
-    return sequence(wait(Delay), move_by(0.1, {0, -8}), call([] { BridgeClass::Vibrate(30); }), move_by(0.1, {0, 8}));
+    return sequence(wait(Delay), move_by(0.1, {0, -8}), call(Buzz), move_by(0.1, {0, 8}));
 }
 
 } // namespace
@@ -199,7 +199,7 @@ void Juice_View::Tap_Cap()
 
 void Juice_View::Take_Cap_Off()
 {
-    BridgeClass::Vibrate(30);
+    Buzz();
     Cap->run(jump_to(0.5, Cap_Beside_Blender, 300));
     End_Step(0.5);
 }
@@ -215,7 +215,7 @@ void Juice_View::Put_Cap_On()
 // It stays behind when the jug is lifted.
 void Juice_View::Put_Cap_Aside()
 {
-    BridgeClass::Vibrate(30);
+    Buzz();
     Cap->set_parent(*this);
     Cap->set_scale(Item_Scale);
     Cap->set_position({320, 631.14});
@@ -226,7 +226,7 @@ void Juice_View::Put_Cap_Aside()
 void Juice_View::Tap_Handle()
 {
     Frame.Accept_Tap();
-    BridgeClass::Vibrate(30);
+    Buzz();
     Blending = !Blending;
     if (Blending)
         Start_Blender();

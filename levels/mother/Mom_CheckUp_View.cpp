@@ -159,8 +159,7 @@ void Mom_CheckUp_View::Thermometer_Move()
     const Action Beep =
         sequence(Lips_Take("MCV_TM_LipS.png"), call([this] { Temperature.Count_Up(); }), sound("beep_01.mp3"));
     run(wait(0.3), repeat(5, sequence(Beep, wait(1))));
-    Proxy->run(move_to(0.3, {228, 770}), spawn(rotate_by(0.3, 30), move_by(0.3, {0, 50})), wait(5),
-               Then(&Mom_CheckUp_View::Expression_Show), rotate_by(0.3, -30), move_by(0.5, {500, 0}),
+    Proxy->run(Use_In_Mouth({228, 770}, sequence(wait(5), Then(&Mom_CheckUp_View::Expression_Show))),
                call([this] { Temperature.Set_Shown(false); }), hide(), Then(&Mom_CheckUp_View::Enable_Tool));
 }
 

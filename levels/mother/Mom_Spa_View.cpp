@@ -331,14 +331,14 @@ void Mom_Spa_View::Shower_Move()
 
 void Mom_Spa_View::Towel_Move()
 {
-    const Face_Spot* Spot = Rub_Spot(Rect::around(Proxy->box().middle(), {50, 50}));
+    const Face_Spot* Spot = Rub_Spot(Core(*Proxy, {50, 50}));
     if (!Spot)
         return;
     Sprite* const Skin = Skin_Overlays[Current == First_Towel ? 0 : 1];
     Skin->set_opacity(Skin->opacity() - 19);
     Spot->Drop->set_visible(false);
-    if (Sound.Rub(*Background, Towel_Sound) && !Towel_Sparkle->emitting())
-        Towel_Sparkle->restart();
+    if (Sound.Rub(*Background, Towel_Sound))
+        Keep_Emitting(*Towel_Sparkle);
     Rub_Step(Spot_Step, [this, Skin] {
         Skin->set_opacity(0);
         Visit_Sprite();
@@ -391,14 +391,14 @@ void Mom_Spa_View::Steam_Move()
 void Mom_Spa_View::Eyebrow_Removal()
 {
     const Rect Tip{Proxy->box().x, Proxy->box().y, 30, 30};
-    const auto Hair = std::ranges::find_if(Hairs_To_Pluck, [&](const Sprite* Each) { return Each->box().meets(Tip); });
-    if (Hair == Hairs_To_Pluck.end() || Proxy->busy())
+    Sprite* const Hair = First_Meeting(Hairs_To_Pluck, Tip);
+    if (!Hair || Proxy->busy())
         return;
     MSV_Hand->HideHand();
     Plucker_Frame_Animation();
     audio().play("Pluck.mp3");
-    (*Hair)->run(spawn(rotate_by(1.5, 360), move_by(1.5, {0, -1000})));
-    Hairs_To_Pluck.erase(Hair);
+    Hair->run(spawn(rotate_by(1.5, 360), move_by(1.5, {0, -1000})));
+    std::erase(Hairs_To_Pluck, Hair);
     if (Hairs_To_Pluck.empty())
         Common_Tool_Complete_End();
 }

@@ -139,7 +139,7 @@ bool Sandwich_View::Is_Over_Plate() const
 void Sandwich_View::Lay_Item()
 {
     SV_Hand->HideHand();
-    BridgeClass::Vibrate(30);
+    Buzz();
     Proxy.Put_Away();
     Layers[Step]->set_visible(true);
     Particle(*this, Big_Plate->position(), 0.2, false, 1);

@@ -161,8 +161,7 @@ void Shop_View::Drop_In_Trolley(const Fall& How)
     audio().play("Tool_Exit.mp3");
     const int Turn = chance().between(How.Least_Turn, 360);
     const Vec2 Rest{chance().between(120, 470), 375};
-    Add_Part(*Trolley, Picture_Of(Wanted_Item()), Trolley->size().middle() + Vec2{0, 400})
-        ->run(spawn(rotate_by(0.3, Turn), move_to(0.3, Rest)));
+    Tumble_Into(*Trolley, Picture_Of(Wanted_Item()), 400, Rest, Turn);
     Particle(*this, How.Burst_Place, 0.2, false, 2);
     schedule(How.Check_Delay, &Shop_View::View_Done);
 }

@@ -182,7 +182,7 @@ void Soup_View::onTouchesEnded()
 
 void Soup_View::Turn_Knob()
 {
-    BridgeClass::Vibrate(30);
+    Buzz();
     Frame.Accept_Tap();
     if (Step == Fire_On) {
         Fire_Sound.Loop("Fire.mp3");
@@ -223,7 +223,7 @@ void Soup_View::Put_Tool_Back()
 
 void Soup_View::Use_Tool()
 {
-    BridgeClass::Vibrate(30);
+    Buzz();
     Soup_Hand->HideHand();
     Proxy.Put_Away();
     switch (Step) {
@@ -284,10 +284,7 @@ void Soup_View::Season(Particles& Shower, Sprite& Grains)
         Shower.restart();
         Grains.run(fade_in(2));
     };
-    const Action Shake =
-        sequence(move_by(0.2, {-20, -10}), sound("shake_salt.mp3"), call(Sprinkle), move_by(0.2, {20, 10}));
-    Proxy->run(show(), move_to(0.3, Above_Pan), rotate_by(0.3, -130), repeat(5, Shake), rotate_by(0.3, 130),
-               Carry_Off(), call([this] { Sparkle_Over_Pan(); }), wait(1));
+    Proxy->run(show(), Use_Upside_Down(Above_Pan, Shake_Out(Sprinkle)), call([this] { Sparkle_Over_Pan(); }), wait(1));
     End_Step(5, 5.6);
 }
 

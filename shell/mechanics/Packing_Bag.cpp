@@ -10,7 +10,7 @@ namespace {
 
 constexpr double Mouth_Size = 80;
 // In the space of the bag's back.
-constexpr Vec2 Fall_From_Above{0, 200};
+constexpr double Fall_Height = 200;
 constexpr Vec2 Resting_Place{220, 300};
 
 bool In_Its_Place(const Sprite* Item)
@@ -67,8 +67,7 @@ bool Packing_Bag::Catches() const
 void Packing_Bag::Drop_In()
 {
     Proxy.Put_Away();
-    Add_Part(*Back, Last_Taken->file(), Back->size().middle() + Fall_From_Above)
-        ->run(spawn(rotate_by(0.3, 360), move_to(0.3, Resting_Place)));
+    Tumble_Into(*Back, Last_Taken->file(), Fall_Height, Resting_Place);
 }
 
 void Packing_Bag::Send_Item_Back()
