@@ -2,8 +2,6 @@
 
 #include "shell/mechanics/Kitchen.h"
 
-#include <algorithm>
-
 namespace tindrel {
 namespace {
 

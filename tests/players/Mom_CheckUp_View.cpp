@@ -3,8 +3,7 @@
 namespace tindrel {
 namespace {
 
-const Enrolled
-    Check_Up({.Scene = "Mom_CheckUp_View", .Level = 6, .Move = Carry_What_The_Hand_Taps, .Stands_Apart = true});
+const Enrolled Tools({.Scene = "Mom_CheckUp_View", .Level = 6, .Move = Carry_What_The_Hand_Taps, .Stands_Apart = true});
 
 } // namespace
 } // namespace tindrel
