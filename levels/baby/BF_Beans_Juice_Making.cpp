@@ -64,8 +64,7 @@ void BF_Beans_Juice_Making::Point_At_Item(Seconds Delay)
 
 void BF_Beans_Juice_Making::Praise()
 {
-    Appriciation();
-    Particle(*this, Bowl_Place, 0, false, 3);
+    Frame.Praise(Bowl_Place, 0, 3);
 }
 
 // Touches
@@ -167,8 +166,7 @@ void BF_Beans_Juice_Making::Blend()
         Praise();
         Bowl->run(wait(0.6), move_to(0.5, Serving_Place));
     };
-    BF_BJM_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     Current = Blending;
     On_Switch->set_colour(Tool_Grey);
     Frame_Animation();

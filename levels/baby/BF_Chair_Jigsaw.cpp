@@ -1,7 +1,5 @@
 #include "levels/baby/BF_Chair_Jigsaw.h"
 
-#include "shell/mechanics/Kitchen.h"
-
 namespace tindrel {
 namespace {
 
@@ -18,11 +16,7 @@ constexpr Piece_Places Places[]{{{541.01, 792.42}, {256, 574.82}},
 
 constexpr Vec2 Board_Way_In{-2000, 0};
 constexpr Seconds Pop_Time = 0.24;
-
-Rect Core(const Sprite& Of)
-{
-    return Rect::around(Of.box().middle(), {40, 40});
-}
+constexpr Size Drop_Box{40, 40};
 
 Action Beckon()
 {
@@ -67,7 +61,7 @@ void BF_Chair_Jigsaw::onTouchesBegan()
 void BF_Chair_Jigsaw::onTouchesMoved()
 {
     if (Proxy.Held())
-        Proxy.Follow(Kitchen::Above_Finger);
+        Proxy.Follow(Above_Finger);
 }
 
 void BF_Chair_Jigsaw::onTouchesEnded()
@@ -75,7 +69,7 @@ void BF_Chair_Jigsaw::onTouchesEnded()
     if (!Proxy.Held())
         return;
     const Piece& Held = Pieces[Current_Piece];
-    if (Core(*Proxy).meets(Core(*Held.On_Board)))
+    if (Proxy.Is_Over(*Held.On_Board, Drop_Box))
         Fit(Held);
     else
         Put_Back(Held);
@@ -96,8 +90,7 @@ void BF_Chair_Jigsaw::Fit(const Piece& Fitted)
     Stop_Target_Blink(*Fitted.On_Board);
     Fitted.On_Board->set_visible(true);
 
-    Appriciation();
-    Particle(*this, Fitted.On_Board->position(), 0, false, 1);
+    Frame.Praise(Fitted.On_Board->position(), 0, 1);
     audio().play("Tool_Exit.mp3");
     Proxy.Put_Away();
 

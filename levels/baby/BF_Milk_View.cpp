@@ -153,8 +153,7 @@ void BF_Milk_View::Put_Jug_Inside(bool Inside)
 
 void BF_Milk_View::Close_Bottle()
 {
-    Appriciation();
-    Particle(*this, Bottle_Place, 0, false, 1);
+    Frame.Praise(Bottle_Place, 0, 1);
     Cap->run(sound("Tool_Exit.mp3"), jump_to(0.5, Bottle->size().middle(), 150));
     Bottle->run(wait(1), move_to(0.5, Shaking_Place),
                 call([this] { BF_MP_Hand->Tap(Shaking_Place, 0.15, From_Above); }));
@@ -162,8 +161,7 @@ void BF_Milk_View::Close_Bottle()
 
 void BF_Milk_View::Shake()
 {
-    BF_MP_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     Current = Shaken;
     Water->run(fade_out(2));
     Bottle->run(repeat(5, sequence(sound("shake_salt.mp3"), jump_by(0.5, {}, 100, 2))));

@@ -4,14 +4,11 @@
 #include "levels/baby/BF_Chair_Jigsaw.h"
 #include "levels/baby/BF_Milk_View.h"
 #include "shell/characters/Boy.h"
-#include "shell/mechanics/Kitchen.h"
 
 #include <algorithm>
 
 namespace tindrel {
 namespace {
-
-using Kitchen::From_Above;
 
 constexpr Vec2 Chair_Place{355.84, 627.73};
 constexpr Vec2 Tray_Middle{320, 676.37};
@@ -102,7 +99,7 @@ void BabyEating_View::Tool_Indication()
         return BE_Hand->Tap(Tray_Middle, Hint_Delay, From_Above);
     case Feed_Milk:
     case Feed_Soup:
-        return BE_Hand->OneWayMove({346.45, 664.42}, {321, 828.26}, From_Above, 0, 0.5, endless);
+        return BE_Hand->Lead({346.45, 664.42}, {321, 828.26}, 0, From_Above);
     case Open_Box:
         return BE_Hand->Tap(Cookie_Box->position(), Hint_Delay, From_Above);
     case Feed_Cookies:
@@ -128,8 +125,7 @@ void BabyEating_View::Ask_For(Stage Next)
 void BabyEating_View::Praise(Vec2 Burst_Place, int Burst_Z)
 {
     Animation_Play(Boy::Happy);
-    Appriciation();
-    Particle(*this, Burst_Place, 0, false, Burst_Z);
+    Frame.Praise(Burst_Place, 0, Burst_Z);
 }
 
 void BabyEating_View::Dish_Ready(Stage Next, Vec2 Burst_Place)
@@ -161,7 +157,7 @@ void BabyEating_View::onTouchesMoved()
 {
     if (!Proxy.Held())
         return;
-    Proxy.Follow(Kitchen::Above_Finger);
+    Proxy.Follow(Above_Finger);
     if (!Proxy.Meets(Mouth))
         return;
     BE_Hand->HideHand();
@@ -188,8 +184,7 @@ void BabyEating_View::onTouchesEnded()
 
 void BabyEating_View::Press(Sprite& Pressed, const Action& Response)
 {
-    BE_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     Pressed.run(Response);
 }
 
@@ -276,9 +271,8 @@ void BabyEating_View::Take_Spoonful()
 
 void BabyEating_View::Take_Cookie()
 {
-    const auto Taken = std::ranges::find_if(Cookies, [this](const Sprite* Each) { return Frame.Can_Take(*Each); });
-    if (Taken != Cookies.end())
-        Click_Common_Action(**Taken, Item_Scale);
+    if (Sprite* const Taken = Frame.First_To_Take(Cookies))
+        Click_Common_Action(*Taken, Item_Scale);
 }
 
 void BabyEating_View::Change_Soup(double By)
@@ -356,8 +350,7 @@ void BabyEating_View::Cookie_Eaten()
         return;
     Plate->set_visible(false);
     Cookie_Box->set_visible(false);
-    Appriciation();
-    Particle(*this, {331.95, 838.5}, 0, false, 3);
+    Frame.Praise({331.95, 838.5}, 0, 3);
     schedule(1, &BabyEating_View::View_Done);
 }
 

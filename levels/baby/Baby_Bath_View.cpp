@@ -76,12 +76,6 @@ Particles* Add_Trail(Node& Prop, const char* File, Vec2 Position, int Z = 0)
     return Trail;
 }
 
-void Keep_Emitting(Particles& System)
-{
-    if (!System.emitting())
-        System.restart();
-}
-
 Action Float_Away(Seconds Time)
 {
     return sequence(move_by(Time, {0, 500}), remove_self());
@@ -357,7 +351,7 @@ void Baby_Bath_View::Take_Towel()
 {
     Towel->set_picture("BBV_Towel_Thumb1.png");
     Take_Tool(*Towel, "BBV_Towel_Use.png");
-    Proxy->run(forever(rotate_to(0.5, -10), rotate_to(0.5, 10)));
+    Proxy->run(Sway(0.5, -10));
 }
 
 // A spot counts at its picture's own size, so a drop can be wiped even while it has shrunk to nothing.

@@ -109,10 +109,8 @@ void New_Dressup_View::Create_Bursts()
 
 void New_Dressup_View::Enter_Effect()
 {
-    for (int Each = Clothes; Each < Hanger_Count; ++Each) {
-        const double Swing = Hangers[Each].First_Swing;
-        Offers[Each].Button->run(forever(rotate_to(1, Swing), rotate_to(1, -Swing)));
-    }
+    for (int Each = Clothes; Each < Hanger_Count; ++Each)
+        Offers[Each].Button->run(Sway(1, Hangers[Each].First_Swing));
     for (int Each = Hanger_Count; Each < Category_Count; ++Each)
         Offers[Each].Button->run(forever(wait(Each * 0.2), jump_to(1, Categories[Each].Button, 10)));
 }
@@ -156,7 +154,7 @@ void New_Dressup_View::onTouchesMoved()
     if (!Proxy.Held())
         return;
     Proxy.Follow({0, 25});
-    if (Rect::around(Proxy->box().middle(), Hit_Square).meets(Rect::around(Selected().Target->position(), Hit_Square)))
+    if (Proxy.Is_Over(*Selected().Target, Hit_Square))
         Set_Action();
 }
 
@@ -208,7 +206,7 @@ void New_Dressup_View::Set_Action()
 {
     Offer& Applied = Selected();
     Ghost.Park();
-    BridgeClass::Vibrate(30);
+    Buzz();
     Proxy.Put_Away();
     Applied.Mark->set_visible(false);
     Stop_Target_Blink(*Silhouette);

@@ -61,8 +61,8 @@ constexpr Cradle_Fit Cradle_Fits[]{{{467, 141}, {218, 493}},
                                    {{555, 642}, {220, 494}}};
 
 constexpr int Choices = 5;
-constexpr int Tidied = 1;       // the tag of a piece in its basket, and of a stain that is gone
-constexpr int From_Above = 180; // the hand's rotation
+constexpr int Tidied = 1;          // the tag of a piece in its basket, and of a stain that is gone
+constexpr int Straight_Down = 180; // the hand's rotation
 constexpr double Hand_Scale = 0.4;
 constexpr Vec2 Hint_Start{-10, 40}; // from the thing to take
 constexpr Rub_Sound Wipe_Sound{"towel_face_clean.mp3", 0.8};
@@ -91,11 +91,6 @@ std::string Thumb_Picture(int Step, int Choice)
 void Chime()
 {
     Play_One_Of("ToolDone_SFX_%d.mp3", 3);
-}
-
-void Buzz()
-{
-    BridgeClass::Vibrate(30);
 }
 
 } // namespace
@@ -236,7 +231,7 @@ void New_Room_Decoration_View::Tool_Indication()
 {
     const auto Lead = [this](const Sprite* Thing, Vec2 To) {
         if (Thing)
-            NRDV_Hand->OneWayMove(Thing->position() + Hint_Start, To, From_Above, 0, Hand_Scale, endless);
+            NRDV_Hand->OneWayMove(Thing->position() + Hint_Start, To, Straight_Down, 0, Hand_Scale, endless);
     };
     constexpr Vec2 Over_Basket{-10, 100};
     NRDV_Hand->HideHand();
@@ -256,7 +251,7 @@ void New_Room_Decoration_View::Tap_Indication()
     if (Room_Step < Blower_Step)
         return;
     if (const Sprite* Stain = First_Left(Room_Step == Blower_Step ? std::vector{Puddle} : Dirt_Spots))
-        NRDV_Hand->Arrow1Indi(Stain->position() + Vec2{0, 120}, 0, Hand_Scale, From_Above, endless, true);
+        NRDV_Hand->Arrow1Indi(Stain->position() + Vec2{0, 120}, 0, Hand_Scale, Straight_Down, endless, true);
 }
 
 void New_Room_Decoration_View::Progress_Entry_Exit(bool In)
@@ -303,7 +298,7 @@ void New_Room_Decoration_View::onTouchesMoved()
         Proxy.Follow({0, 150});
         Towel_Action();
     } else {
-        Proxy.Follow({0, 50});
+        Proxy.Follow(Above_Finger);
     }
 }
 
@@ -397,8 +392,7 @@ void New_Room_Decoration_View::Towel_Action()
 
 void New_Room_Decoration_View::Rub_Away(Sprite& Stain, int Fading, Particles& Jet, const char* Shine)
 {
-    if (!Jet.emitting())
-        Jet.restart();
+    Keep_Emitting(Jet);
     Stain.set_opacity(Stain.opacity() - Fading);
     Progress.Rub(100.0 / 51, 0.1);
     if (Stain.opacity() > 0)
@@ -575,7 +569,7 @@ void New_Room_Decoration_View::Thumb_Change()
     if (Offered == Curtain_Step)
         Curtains.Thing->run(forever(scale_to(1, {1, 0.995}), scale_to(1, 1)));
     else if (Offered == Hanging_Toy_Step)
-        Hanging_Toy.Thing->run(forever(rotate_to(1, -1), rotate_to(1, 1)));
+        Hanging_Toy.Thing->run(Sway(1, -1));
     else if (Offered == Backdrop_Step)
         Backdrop.Thing->run(forever(scale_to(1, {0.6, 0.592}), scale_to(1, 0.6)));
 }
@@ -589,15 +583,14 @@ void New_Room_Decoration_View::Chacter_Show()
     Baby->set_visible(true);
     Baby->set_animation(1, "Happy", true);
     audio().play("tool_particle.mp3");
-    schedule("voice", 1, [this] { Voice_ID = audio().play(Numbered("Boy_Happy_%d.mp3", chance().between(1, 3))); });
+    schedule("voice", 1, [this] { Voice_ID = Play_One_Of("Boy_Happy_%d.mp3", 3); });
     schedule(2.5, &New_Room_Decoration_View::View_Done);
 }
 
 void New_Room_Decoration_View::View_Done()
 {
     audio().stop(Voice_ID);
-    Frame.Celebrate(0);
-    NRDV_STN->Open_Complete_Popup_Call();
+    Frame.Finish_Level(0);
 }
 
 } // namespace tindrel

@@ -53,12 +53,8 @@ constexpr Rect Spoon_Finger_Zone{290, 737, 80, 100};
 constexpr Rect Pacifier_Zone{310, 742, 30, 30};
 
 constexpr Vec2 In_The_Spoon{50.35, 30};
-constexpr Vec2 Above_Finger{0, 50};
-constexpr Vec2 Off_Right{500, 0};
-constexpr int From_Above = -150; // the hand's rotation
 constexpr Seconds Hint_Delay = 0.3;
 
-constexpr Slide Leaving{Glide::Back_In, "Tool_Exit.mp3"};
 constexpr Rub_Sound Nose_Sound{"TDV_Nose_SFX.mp3", 1};
 
 // The codes that follow the boy's moods.
@@ -68,26 +64,11 @@ enum Mouthful
     Swallowing,
 };
 
-void Move_Slider(Slider& Moved, bool In)
-{
-    if (In)
-        Moved.Slide_In();
-    else
-        Moved.Slide_Out(Leaving);
-}
-
 // A small bottle is tipped over, drips for a second, and is lowered again.
 Action Tip_Bottle(Callback Drip)
 {
     return sequence(rotate_by(0.2, -120), call(std::move(Drip)), wait(1), rotate_by(0.2, 120),
                     move_by(0.2, {-30, -50}));
-}
-
-// A big one is turned over above the belly, and carried off afterwards.
-Action Use_Over_Belly(Vec2 Place, Action Use)
-{
-    return sequence(move_to(0.3, Place), rotate_by(0.3, -130), std::move(Use), rotate_by(0.3, 130),
-                    move_by(0.5, Off_Right));
 }
 
 } // namespace
@@ -168,14 +149,14 @@ void Tindrel_View::Animation_Play(int Code)
 
 void Tindrel_View::Dustbin_Entry_Effect(bool In)
 {
-    Move_Slider(Dustbin_Slide, In);
+    Dustbin_Slide.Set_In(In, Tool_Slide_Out);
     if (In)
         schedule(0.5, &Tindrel_View::Indication_Show);
 }
 
 void Tindrel_View::Plate_Entry_Effect(bool In)
 {
-    Move_Slider(Plate_Slide, In);
+    Plate_Slide.Set_In(In, Tool_Slide_Out);
     if (In) {
         Plate_Item->set_visible(true);
         schedule(0.6, &Tindrel_View::Indication_Show);
@@ -190,14 +171,14 @@ void Tindrel_View::Slide_Plate_After(Seconds Delay, bool In)
 
 void Tindrel_View::Panel_Entry_Effect(bool In)
 {
-    Move_Slider(Panel_Slide, In);
+    Panel_Slide.Set_In(In, Tool_Slide_Out);
     if (In)
         schedule(0.6, &Tindrel_View::Indication_Show);
 }
 
 void Tindrel_View::Syrup_Entry_Effect(bool In)
 {
-    Move_Slider(Syrup_Slide, In);
+    Syrup_Slide.Set_In(In, Tool_Slide_Out);
     if (In)
         schedule(0.6, &Tindrel_View::Syrup_Indication_Show);
 }
@@ -228,7 +209,7 @@ void Tindrel_View::Syrup_Indication_Show()
 
 void Tindrel_View::Show_Way(Vec2 From, Vec2 To)
 {
-    TDV_Hand->OneWayMove(From, To, From_Above, Hint_Delay, 0.5, endless);
+    TDV_Hand->Lead(From, To, Hint_Delay, From_Above);
 }
 
 void Tindrel_View::Cancel_Hints()
@@ -390,12 +371,10 @@ void Tindrel_View::Drop_Dirty_Diaper()
 
 void Tindrel_View::Diaper_Create()
 {
-    const Vec2 Middle = Dustbin->size().middle();
     audio().play("Tool_Exit.mp3");
-    Add_Part(*Dustbin, "TDV_Dirty_Diaper.png", Middle + Vec2{0, 100})
-        ->run(spawn(rotate_by(0.3, chance().between(300, 360)), move_to(0.3, {200, 300})));
+    Tumble_Into(*Dustbin, "TDV_Dirty_Diaper.png", 100, {200, 300}, chance().between(300, 360));
     Appriciation();
-    Particle(*Dustbin, Middle + Vec2{0, 200}, 0.2, false, 2);
+    Particle(*Dustbin, Dustbin->size().middle() + Vec2{0, 200}, 0.2, false, 2);
     schedule("dustbin", 0.7, [this] { Dustbin_Entry_Effect(false); });
     Slide_Plate_After(1, true);
 }
@@ -463,7 +442,7 @@ void Tindrel_View::Put_Care_Item_Back()
 
 void Tindrel_View::Towel_Move()
 {
-    if (Progress.Is_Growing() || !Rect::around(Proxy->box().middle(), {120, 120}).meets(Nose_Zone))
+    if (Progress.Is_Growing() || !Core(*Proxy, {120, 120}).meets(Nose_Zone))
         return;
     TDV_Hand->HideHand();
     Sound.Rub(*Background, Nose_Sound);
@@ -484,10 +463,9 @@ void Tindrel_View::Powder_Move()
 {
     if (!Proxy.Meets(Powder_Zone))
         return;
-    const Action Shake = sequence(move_by(0.2, {-20, -10}), sound("shake_salt.mp3"),
-                                  call([this] { Powder_Puff->restart(); }), move_by(0.2, {20, 10}));
     Proxy.Let_Go();
-    Proxy->run(Use_Over_Belly({480, 750}, repeat(5, Shake)), call([this] { Shelve_Item(); }));
+    Proxy->run(Use_Upside_Down({480, 750}, Shake_Out([this] { Powder_Puff->restart(); })),
+               call([this] { Shelve_Item(); }));
 }
 
 void Tindrel_View::Oil_Move()
@@ -499,7 +477,7 @@ void Tindrel_View::Oil_Move()
         Oil_Spread->run(fade_in(3));
     };
     Proxy.Let_Go();
-    Proxy->run(Use_Over_Belly({410, 750}, sequence(call(Drip), wait(2.7))), call([this] { Begin_Oil_Rub(); }));
+    Proxy->run(Use_Upside_Down({410, 750}, sequence(call(Drip), wait(2.7))), call([this] { Begin_Oil_Rub(); }));
 }
 
 void Tindrel_View::Begin_Oil_Rub()
@@ -507,7 +485,7 @@ void Tindrel_View::Begin_Oil_Rub()
     Item(Oil).set_visible(true);
     Item(Oil).set_colour(Tool_Grey);
     Progress_Entry_Exit(true);
-    TDV_Hand->TowWayMove({284.16, 647.36}, {378.03, 645.65}, From_Above, 0.2, 0.5, endless);
+    TDV_Hand->Swing({284.16, 647.36}, {378.03, 645.65}, 0.2);
 }
 
 void Tindrel_View::Oil_Rub_Move()
@@ -535,8 +513,7 @@ void Tindrel_View::Thermometer_Move()
     Animation_Play(Sucking);
     run(wait(0.3), repeat(5, sequence(call(Rise), sound("beep_01.mp3"), wait(1))));
     Proxy.Let_Go();
-    Proxy->run(move_to(0.3, {248.32, 728}), spawn(rotate_by(0.3, 30), move_by(0.3, {0, 50})), wait(5.1),
-               rotate_by(0.3, -30), move_by(0.5, Off_Right), call([this] { Shelve_Item(); }));
+    Proxy->run(Use_In_Mouth({248.32, 728}, wait(5.1)), call([this] { Shelve_Item(); }));
 }
 
 void Tindrel_View::Fetch_Syrup()
@@ -623,9 +600,7 @@ void Tindrel_View::Pacifier_Move()
 
 void Tindrel_View::Let_Drops_Fall(int Count, Vec2 From, double Height, double Scale)
 {
-    for (int Turn = 1; Turn <= Count; ++Turn)
-        Add_Prop(*this, "TDV_Drops.png", From, {.Scale = Scale, .Z = 1, .Hidden = true})
-            ->run(Drop_In_Turn(Turn, move_by(0.2, {0, -Height})));
+    Add_Drops(*this, "TDV_Drops.png", Count, From, Height, Scale);
 }
 
 // The end of a step

@@ -54,14 +54,12 @@ void Alarm_View::onTouchesBegan()
 void Alarm_View::Open_Curtain()
 {
     Curtain_Open = true;
-    AV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     scene().set_input(false);
-    Appriciation();
-    Particle(*this, {321.71, 610.66}, 0, false, 1);
+    Frame.Praise({321.71, 610.66}, 0, 1);
     audio().play("Carpet_move.mp3");
     Curtain->set_picture("MA_Curtain_OPEN.png");
-    Curtain->run(wait(2), call([this] { Frame.Hand_Over(Prayer_View::createScene); }));
+    Frame.Hand_Over_After(2, Prayer_View::createScene);
 }
 
 } // namespace tindrel

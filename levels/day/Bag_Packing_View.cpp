@@ -7,7 +7,6 @@ namespace {
 
 constexpr Vec2 Item_Places[]{{563.2, 688.32}, {133.12, 404.16}, {47.79, 461.33}, {458.24, 688.32}, {126.29, 580.8}};
 constexpr Vec2 Bag_Place{407.89, 259.09};
-constexpr int Buzz_Milliseconds = 30;
 
 } // namespace
 
@@ -58,7 +57,7 @@ void Bag_Packing_View::onTouchesBegan()
     } else if (Frame.Touches(*Drawer) && !Drawer->busy()) {
         Tap_Drawer();
     } else if (Bag.Try_To_Open()) {
-        BridgeClass::Vibrate(Buzz_Milliseconds);
+        Buzz();
         Indiacation_Show();
     }
 }
@@ -99,7 +98,7 @@ void Bag_Packing_View::Bag_Item_Create()
 {
     audio().play("Tool_Exit.mp3");
     Bag.Drop_In();
-    BridgeClass::Vibrate(Buzz_Milliseconds);
+    Buzz();
     if (Bag.Taken() == Item_In_Drawer)
         Set_Drawer_Open(false);
     if (!Bag.Next_Item()) {
@@ -116,7 +115,7 @@ void Bag_Packing_View::View_Done()
         return;
     Bag.Shut();
     Frame.Celebrate(1, 1);
-    run(wait(3.2), call([this] { Frame.Hand_Over(Garden_Cleaning_View::createScene); }));
+    Frame.Hand_Over_After(3.2, Garden_Cleaning_View::createScene);
 }
 
 } // namespace tindrel

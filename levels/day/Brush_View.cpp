@@ -11,8 +11,7 @@ constexpr Vec2 Teeth_Place{331.95, 569.7};
 constexpr Vec2 Towel_Place{508.59, 288.96};
 constexpr Vec2 Towel_Way_Out{500, 0};
 constexpr Vec2 Brush_Place{396, 565};
-constexpr double Brush_Rightmost = 539;
-constexpr int From_Above = -150; // the hand's rotation
+constexpr Rect Brush_Range{Brush_Place.x, Brush_Place.y, 143, 0};
 
 constexpr Seconds Squeeze_Time = 2;
 // The foam gains or loses one level of opacity with each move, so 255 moves make a step.
@@ -54,7 +53,7 @@ void Brush_View::Create_Tools()
     Tube_In_Box = Add_Part(*Box, "BV_Box_iTEM_2.png", Vec2{131.41, 207.04});
     Add_Part(*Box, "BV_Box_Up.png");
 
-    Dimmer = Add_Prop(*this, "CM_Black_Screen.png", Screen_Middle, {.Scale = 1, .Opacity = 0});
+    Dimmer = Add_Dimmer(*this);
     Towel = Add_Prop(*this, "RCV_Towel.png", Towel_Place + Towel_Way_Out);
     Brush = Add_Prop(*this, "BV_BRUSH.png", {197.97, 509.12}, {.Hidden = true});
     Paste = Add_Prop(*this, "BV_Gel.png", {308.91, 526.18}, {.Scale = 0, .Anchor = {0, 0.5}, .Hidden = true});
@@ -69,9 +68,9 @@ void Brush_View::Tool_Indication()
     case Step::Tube:
         return BV_Hand->Tap({423.25, 640}, 0.1, From_Above);
     case Step::Brushing:
-        return BV_Hand->TowWayMove({230.4, 628.58}, {436, 628}, From_Above, 0, 0.5, endless);
+        return BV_Hand->Swing({230.4, 628.58}, {436, 628}, 0);
     case Step::Wiping:
-        return BV_Hand->OneWayMove({515.41, 323.09}, {350, 569.7}, 0, 0.1, 0.5, endless);
+        return BV_Hand->Lead({515.41, 323.09}, {350, 569.7}, 0.1, 0);
     case Step::Done:
         return;
     }
@@ -89,8 +88,7 @@ void Brush_View::onTouchesBegan()
 {
     if (PopupOpen || Dragging || Any_Busy({Dimmer, Tube, Towel}) || !Wanted() || !Frame.Touches(*Wanted()))
         return;
-    BV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     if (Current < Step::Brushing)
         Paste_Apply_Popup();
     else
@@ -173,8 +171,7 @@ void Brush_View::Take_Tool()
 
 void Brush_View::Scrub()
 {
-    const double Across = Brush->position().x + Frame.Touch_Delta().x;
-    Brush->set_position({std::clamp(Across, Brush_Place.x, Brush_Rightmost), Brush_Place.y});
+    Frame.Drag_Within(*Brush, Brush_Range);
     Foam->set_opacity(Foam->opacity() + 1);
     Progress.Rub_At_Once(Percent_Per_Move);
     if (Foam->opacity() < 255)
@@ -204,7 +201,7 @@ void Brush_View::Wipe()
     Finish_Tool(Step::Done);
     // From the left end of the teeth, the usual way out would leave a corner of it on the screen.
     Towel->run(move_by(0.5, {std::max(Towel_Way_Out.x, Design_Size.width - Towel->box().x), 0}));
-    run(wait(3), call([this] { Frame.Hand_Over(School_Bag_Packing_View::createScene); }));
+    Frame.Hand_Over_After(3, School_Bag_Packing_View::createScene);
 }
 
 void Brush_View::Finish_Tool(Step Next)
@@ -218,8 +215,7 @@ void Brush_View::Finish_Tool(Step Next)
 
 void Brush_View::Reward(Step Next)
 {
-    Appriciation();
-    Particle(*this, {290.99, 527.89}, 0, false, 3);
+    Frame.Praise({290.99, 527.89}, 0, 3);
     Current = Next;
 }
 

@@ -132,7 +132,7 @@ void Cloth_Wash_View::Indiacation_Show()
 void Cloth_Wash_View::Offer_Next_Cloth()
 {
     const Vec2 From = Load_Basket().position() + Vec2{White_Load ? 20 : -20, 150};
-    CWV_Hand->OneWayMove(From, {263.68, 570}, 0, 0.2, 0.5, endless);
+    CWV_Hand->Lead(From, {263.68, 570}, 0.2, 0);
     if (Node& Next = Next_In_Basket(); Next.opacity() != Risen) {
         Next.set_opacity(Risen);
         Next.run(move_by(0.2, {0, 170}));
@@ -174,7 +174,7 @@ void Cloth_Wash_View::onTouchesMoved()
 {
     if (!Proxy.Held())
         return;
-    Proxy.Follow({0, 50});
+    Proxy.Follow(Above_Finger);
     if (Current == Load_Drum)
         Move_To_Drum();
     else if (Current == Hang_Up)
@@ -199,16 +199,9 @@ void Cloth_Wash_View::Cloth_Taken()
     Tool_Tap_Indicaton();
 }
 
-void Cloth_Wash_View::Tap_Taken()
-{
-    CWV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
-}
-
 void Cloth_Wash_View::Step_Done(Vec2 Burst_Place, Seconds Hint_Delay)
 {
-    Appriciation();
-    Particle(*this, Burst_Place, 0, false, 3);
+    Frame.Praise(Burst_Place, 0, 3);
     Current = static_cast<Step>(Current + 1);
     schedule(Hint_Delay, &Cloth_Wash_View::Indiacation_Show);
 }
@@ -369,7 +362,7 @@ void Cloth_Wash_View::View_Done()
     Shut_Door();
     Sorting.Basket(White_Side).run(Basket_Sorting::Set_Off(Basket_Sorting::Left));
     Frame.Celebrate();
-    run(wait(3), call([this] { Frame.Hand_Over(Iron_View::createScene); }));
+    Frame.Hand_Over_After(3, Iron_View::createScene);
 }
 
 } // namespace tindrel

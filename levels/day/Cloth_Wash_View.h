@@ -52,7 +52,7 @@ private:
     void Floor_Item_Click();
     void Basket_Item_Create(Sprite& Basket);
 
-    void Tap_Taken();
+    void Tap_Taken() { Frame.Accept_Tap(); }
     void Step_Done(Vec2 Burst_Place, Seconds Hint_Delay);
     void Open_Door();
     void Shut_Door();

@@ -15,7 +15,6 @@ constexpr Vec2 Sweep_Places[]{{178.35, 778.77}, {140.8, 701.12},  {91.31, 548.37
                               {475.31, 393.92}, {180.91, 255.68}, {286.72, 704.53}};
 
 constexpr Vec2 Rightwards{1000, 0};
-constexpr Vec2 Above_Finger{0, 50};
 constexpr Vec2 Broom_Grip{0.7, 0.75};
 constexpr Size Broom_Head{110, 50};
 
@@ -69,12 +68,12 @@ void Garden_Cleaning_View::Indiacation_Show()
     if (Proxy.Held() || All_Swept())
         return;
     if (Broom_Phase())
-        return GCV_Hand->OneWayMove(Broom->position(), Stroke_End(), 0, 0.1, 0.5, endless);
+        return GCV_Hand->Lead(Broom->position(), Stroke_End(), 0.1, 0);
 
     // After a miss with the last piece none is visible: that one is on its way back.
     const auto Visible = std::ranges::find_if(Litter, &Node::visible);
     const Sprite* const Next = Visible == Litter.end() ? Litter.front() : *Visible;
-    GCV_Hand->OneWayMove(Next->position(), Bin_Place() + Vec2{0, 50}, 0, 0.1, 0.5, endless);
+    GCV_Hand->Lead(Next->position(), Bin_Place() + Vec2{0, 50}, 0.1, 0);
 }
 
 // Touches
@@ -83,9 +82,8 @@ void Garden_Cleaning_View::onTouchesBegan()
 {
     if (PopupOpen || Proxy.Busy())
         return;
-    for (Sprite* Piece : Litter)
-        if (Frame.Can_Take(*Piece))
-            return Take_Litter(*Piece);
+    if (Sprite* const Piece = Frame.First_To_Take(Litter))
+        return Take_Litter(*Piece);
     // Not while it slides in: the bar still holds the litter's count then.
     if (Frame.Can_Take(*Broom))
         Take_Broom();
@@ -134,11 +132,8 @@ void Garden_Cleaning_View::Drop_Litter()
 void Garden_Cleaning_View::Dustbin_Object_Create()
 {
     audio().play("Tool_Exit.mp3");
-    const int X = chance().between(120, 200);
-    const int Y = chance().between(300, 375);
-    Add_Part(*Bin, Held_Litter->file(), Bin->size().middle() + Vec2{0, 400})
-        ->run(spawn(rotate_by(0.3, 360), move_to(0.3, {X, Y})));
-    BridgeClass::Vibrate(30);
+    Tumble_Into(*Bin, Held_Litter->file(), 400, {chance().between(120, 200), chance().between(300, 375)});
+    Buzz();
     std::erase(Litter, Held_Litter);
 
     // From the count, for a quick drop may find the bar still on its way.
@@ -179,12 +174,6 @@ Rect Garden_Cleaning_View::Head_Held_At(Vec2 Finger) const
     return {Corner.x, Corner.y, Broom_Head.width, Broom_Head.height};
 }
 
-Sprite* Garden_Cleaning_View::Point_Under(const Rect& Head) const
-{
-    const auto Point = std::ranges::find_if(Sweep_Points, [&](const Sprite* Each) { return Each->box().meets(Head); });
-    return Point == Sweep_Points.end() ? nullptr : *Point;
-}
-
 // The dust fades evenly and tells nothing of what is left, so once the middle is clean the hand leads on from there.
 Vec2 Garden_Cleaning_View::Stroke_End() const
 {
@@ -216,8 +205,7 @@ void Garden_Cleaning_View::Broom_Tool_Complete_Check()
     Floor_Dust->stop_actions();
     Floor_Dust->set_opacity(0);
     Put_Broom_Down([this] { Broom->run(move_by(0.5, -Rightwards)); });
-    Appriciation();
-    Particle(*this, Screen_Middle, 0.2, false, 1);
+    Frame.Praise(Screen_Middle, 0.2, 1);
     Progress_Entry_Exit(false, 0.7);
     schedule(1, &Garden_Cleaning_View::View_Done);
 }
@@ -225,7 +213,7 @@ void Garden_Cleaning_View::Broom_Tool_Complete_Check()
 void Garden_Cleaning_View::View_Done()
 {
     Frame.Celebrate(0);
-    run(wait(2.2), call([this] { Frame.Hand_Over(Yoga_View::createScene, 0); }));
+    Frame.Hand_Over_After(2.2, Yoga_View::createScene, 0);
 }
 
 } // namespace tindrel

@@ -28,7 +28,7 @@ private:
     void Take_Broom();
     Rect Head_Held_At(Vec2 Finger) const;
     // The first that is still to be swept, or none.
-    Sprite* Point_Under(const Rect& Head) const;
+    Sprite* Point_Under(const Rect& Head) const { return First_Meeting(Sweep_Points, Head); }
     // Where the hand takes the broom.
     Vec2 Stroke_End() const;
     void Sweep();

@@ -5,7 +5,6 @@ namespace {
 
 constexpr Vec2 Cloth_Place{429.23, 662.72};
 constexpr Vec2 Cloth_Way_Out{500, 0};
-constexpr int From_Above = -150; // the hand's rotation
 constexpr Rub_Sound Iron_Sound{"iron.mp3", 3.12};
 
 Rect Hit_Box(const Node& Thing)
@@ -70,7 +69,7 @@ void Iron_View::Point_At_Basket()
 
 void Iron_View::Point_From_Iron_To_Cloth()
 {
-    IV_Hand->OneWayMove({494, 898}, {399, 666}, From_Above, 0.3, 0.5, endless);
+    IV_Hand->Lead({494, 898}, {399, 666}, 0.3, From_Above);
 }
 
 // Touches
@@ -89,7 +88,7 @@ void Iron_View::onTouchesMoved()
 {
     if (!Proxy.Held())
         return;
-    Proxy.Follow({0, 50});
+    Proxy.Follow(Above_Finger);
     if (!Cloth_Is_On_Board() && Hit_Box(*Proxy).meets(Hit_Box(*Board_Cloth)))
         Lay_Cloth();
     else if (Cloth_Is_On_Board() && !Progress.Is_Growing() && Hit_Box(*Proxy).meets(Board_Cloth->box()))
@@ -110,7 +109,7 @@ void Iron_View::Click_Common_Action(Sprite& Item, double Scale, const std::strin
     Item.stop_actions();
     Proxy.Pick_Up(Item, Picture, {.Scale = Scale, .At = Position});
     if (Cloth_Is_On_Board())
-        IV_Hand->TowWayMove({350.72, 670.4}, {539.31, 685.76}, From_Above, 0, 0.5, endless);
+        IV_Hand->Swing({350.72, 670.4}, {539.31, 685.76}, 0);
     else
         IV_Hand->Tap(Cloth_Place, 0, From_Above);
 }
@@ -133,8 +132,7 @@ void Iron_View::Lay_Cloth()
 {
     Proxy.Put_Away();
     Board_Cloth->set_visible(true);
-    Appriciation();
-    Particle(*this, Cloth_Place, 0.1, false, 2);
+    Frame.Praise(Cloth_Place, 0.1, 2);
     Progress.Reset();
     Point_From_Iron_To_Cloth();
 }
@@ -156,8 +154,7 @@ void Iron_View::Cloth_Done()
     Progress_Entry_Exit(false);
     Proxy.Put_Away();
     Iron->set_visible(true);
-    Appriciation();
-    Particle(*this, Cloth_Place, 0.1, false, 2);
+    Frame.Praise(Cloth_Place, 0.1, 2);
     ++Cloth_Number;
     Board_Cloth->run(wait(1), move_by(0.5, Cloth_Way_Out), hide(), move_by(0.5, -Cloth_Way_Out),
                      call([this] { Next_Cloth(); }));

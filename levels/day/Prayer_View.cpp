@@ -41,7 +41,7 @@ void Prayer_View::Tap_Indication()
     case Step::Asleep:
         return PV_Hand->Tap({458, 768}, 0, 0);
     case Step::Awake:
-        return PV_Hand->OneWayMove({450, 767}, {324, 259}, 0, 0, 0.5, endless);
+        return PV_Hand->Lead({450, 767}, {324, 259}, 0, 0);
     case Step::On_The_Mat:
         return PV_Hand->Tap({331, 386}, 0, 0);
     case Step::Praying:
@@ -82,12 +82,6 @@ void Prayer_View::onTouchesEnded()
 
 // The steps
 
-void Prayer_View::Accept_Tap()
-{
-    PV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
-}
-
 void Prayer_View::Fold_Blanket()
 {
     Accept_Tap();
@@ -121,8 +115,7 @@ void Prayer_View::Lift_From_Bed()
 void Prayer_View::Put_On_Mat()
 {
     On_His_Feet->set_position(Place_On_Mat);
-    Appriciation();
-    Particle(*this, {320, 331}, 0, false, 3);
+    Frame.Praise({320, 331}, 0, 3);
     Current = Step::On_The_Mat;
     End_Drag();
 }
@@ -144,11 +137,10 @@ void Prayer_View::End_Drag()
 void Prayer_View::Pray()
 {
     Accept_Tap();
-    Appriciation();
-    Particle(*this, {330, 331}, 0, false, 3);
+    Frame.Praise({330, 331}, 0, 3);
     On_His_Feet->set_animation(0, "idle_pray", true);
     Current = Step::Praying;
-    run(wait(5), call([this] { Frame.Hand_Over(Brush_View::createScene); }));
+    Frame.Hand_Over_After(5, Brush_View::createScene);
 }
 
 } // namespace tindrel

@@ -28,7 +28,7 @@ private:
     bool init() override;
     void Tap_Indication();
 
-    void Accept_Tap();
+    void Accept_Tap() { Frame.Accept_Tap(); }
     void Fold_Blanket();
     void Wake_Up();
     void Lift_From_Bed();

@@ -44,7 +44,6 @@ constexpr Wall_Pair Wall[]{{{438.61, 842.77}, -10, {{43.52, 998.08}, -1}},
                            {{353.28, 880.32}, 10, {{307.2, 1015.14}}}};
 
 constexpr Vec2 Tool_Way_Out{1000, 0};
-constexpr Vec2 Above_Finger{0, 50};
 constexpr double Floor_Top = 500;
 constexpr int Wipe_Opacity = 15;
 constexpr Rub_Sound Web_Sound{"Web_Clean.mp3", 0.42};
@@ -159,7 +158,7 @@ void Room_Cleaning_View::Indiacation_Show()
     case Sort_Floor:
         return Point_At(Sorting.Unsorted().back()->position());
     case Vacuum_Floor:
-        return RCV_Hand->OneWayMove(Current_Tool().Thing->position(), Vacuum_Hint_End(), 0, 0.5, 0.5, endless);
+        return RCV_Hand->Lead(Current_Tool().Thing->position(), Vacuum_Hint_End(), 0.5, 0);
     case Dust_Webs:
     case Smooth_Bed:
         return Point_At(Current_Tool().Thing->position());
@@ -183,7 +182,7 @@ Vec2 Room_Cleaning_View::Vacuum_Hint_End()
     const Vec2 Way = Across_Rug - Vacuum.position();
     // What the nozzle is sure to pass, for the way slopes down a little.
     const Rect Swept{Nozzle.x + Way.x, Nozzle.y, Nozzle.width - Way.x, Nozzle.height + Way.y};
-    if (std::ranges::any_of(Dust_Points, [&](const Sprite* Each) { return Each->box().meets(Swept); }))
+    if (First_Meeting(Dust_Points, Swept))
         return Across_Rug;
     return Dust_Points.front()->position() + Vacuum.position() - Nozzle.middle();
 }
@@ -297,11 +296,10 @@ void Room_Cleaning_View::Wipe(Sprite& Mess, const Rub_Sound& Noise)
 
 void Room_Cleaning_View::Vaccume_Move_Method()
 {
-    const Rect Nozzle = Nozzle_Of(*Proxy);
-    const auto Point = std::ranges::find_if(Dust_Points, [&](const Sprite* Each) { return Each->box().meets(Nozzle); });
-    if (Point == Dust_Points.end())
+    Sprite* const Point = First_Meeting(Dust_Points, Nozzle_Of(*Proxy));
+    if (!Point)
         return;
-    Dust_Points.erase(Point);
+    std::erase(Dust_Points, Point);
     Dirt->run(fade_to(0.2, Dirt->opacity() - 13));
     Rub_Step(6.25, [this] { Vaccume_Tool_Complete_Check(); });
 }
@@ -321,13 +319,13 @@ void Room_Cleaning_View::Vaccume_Tool_Complete_Check()
 void Room_Cleaning_View::Web_Duster_Move()
 {
     const Rect Feathers{Proxy->box().x, Proxy->box().top() - 80, 150, 90};
-    const auto Web = std::ranges::find_if(Webs, [&](const Sprite* Each) { return Each->box().meets(Feathers); });
-    if (Web == Webs.end())
+    Sprite* const Web = First_Meeting(Webs, Feathers);
+    if (!Web)
         return;
-    Wipe(**Web, Web_Sound);
-    if ((*Web)->opacity() == 0) {
-        Particle(*this, (*Web)->position(), 0.2, false, 1);
-        Webs.erase(Web);
+    Wipe(*Web, Web_Sound);
+    if (Web->opacity() == 0) {
+        Particle(*this, Web->position(), 0.2, false, 1);
+        std::erase(Webs, Web);
         Tool_Tap_Indication();
     }
     // The pause is the bar's, so that no wipe counts during it.
@@ -344,7 +342,7 @@ void Room_Cleaning_View::Web_Duster_Tool_Complete_Check()
 
 void Room_Cleaning_View::Bed_Crease_Tool_Move()
 {
-    if (!Crease->box().meets(Rect::around(Proxy->box().middle(), {40, 40})))
+    if (!Crease->box().meets(Core(*Proxy, {40, 40})))
         return;
     Wipe(*Crease, Towel_Sound);
     Rub_Step(100.0 / 17, [this] { Bed_Crease_Tool_Complete_Check(); });
@@ -382,8 +380,7 @@ void Room_Cleaning_View::Finish_Tool()
 
 void Room_Cleaning_View::Set_Straight(Sprite& Crooked, const char* Noise, Vec2 Burst_Place)
 {
-    RCV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     audio().play(Noise);
     Crooked.run(rotate_to(0.2, 0));
     Particle(*this, Burst_Place, 0.2, false, 1);
@@ -421,8 +418,7 @@ void Room_Cleaning_View::Tap_Shade()
 
 void Room_Cleaning_View::View_Done()
 {
-    Frame.Celebrate(0);
-    RCV_Stn->Open_Complete_Popup_Call();
+    Frame.Finish_Level(0);
 }
 
 } // namespace tindrel

@@ -37,7 +37,7 @@ bool School_Bag_Packing_View::init()
 void School_Bag_Packing_View::Indiacation_Show()
 {
     if (Thumbnail->visible())
-        SBPV_Hand->OneWayMove(Thumbnail->position(), Bag_Place, 0, 0, 0.5, endless);
+        SBPV_Hand->Lead(Thumbnail->position(), Bag_Place, 0, 0);
     else
         Bag.Show_Hint();
 }
@@ -123,7 +123,7 @@ void School_Bag_Packing_View::View_Done()
     Appriciation();
     Bag.Shut();
     Frame.Celebrate(1, 3);
-    run(wait(1), call([this] { Frame.Hand_Over(Sandwich_View::createScene); }));
+    Frame.Hand_Over_After(1, Sandwich_View::createScene);
 }
 
 } // namespace tindrel

@@ -16,7 +16,6 @@ constexpr double Percent_Per_Rub = 5.88;
 
 constexpr Vec2 Tube_Over_Shoe{355.84, 630};
 constexpr Vec2 Nozzle{313.17, 586};
-constexpr double Tube_Tilt = -130;
 constexpr int Gel_Drops = 5;
 constexpr Seconds Foaming_Time = 2.7;
 
@@ -30,7 +29,7 @@ bool Shoes_Clean::init()
     Background = Add_Background(*this, "Prayer_BG.jpg");
     Student = Add_Character(*this, "Student", {343, 108}, Item_Scale * 0.8);
     Student->set_animation(0, "idle_school_dress_without_Shoes", true);
-    Dimmer = Add_Prop(*this, "CM_Black_Screen.png", Screen_Middle, {.Scale = 1, .Opacity = 0});
+    Dimmer = Add_Dimmer(*this);
     Create_Popup();
     Progress.Create(*this, Progress_Bar::On_The_Left);
     Proxy.Create(2);
@@ -69,7 +68,7 @@ void Shoes_Clean::Entry_Effect()
 
 void Shoes_Clean::Indication_Show()
 {
-    SC_Hand->OneWayMove(Panel_Places[Current], Shoe->position() + Vec2{15, 0}, 0, 0.1, 0.5, endless);
+    SC_Hand->Lead(Panel_Places[Current], Shoe->position() + Vec2{15, 0}, 0.1, 0);
 }
 
 // Touches
@@ -111,13 +110,13 @@ void Shoes_Clean::Click_Common_Action()
         Progress_Entry_Exit(true);
         Dust->restart();
     }
-    SC_Hand->Tap(Shoe->position(), 0, -150);
+    SC_Hand->Tap(Shoe->position(), 0, From_Above);
 }
 
 // Tells whether the move counted as a rub.
 bool Shoes_Clean::Brush_Off(Sprite& Dirt)
 {
-    if (Progress.Is_Growing() || Last_Rub_Made() || !Dirt.box().meets(Rect::around(Proxy->box().middle(), Bristles)))
+    if (Progress.Is_Growing() || Last_Rub_Made() || !Dirt.box().meets(Core(*Proxy, Bristles)))
         return false;
     SC_Hand->HideHand();
     Sound.Rub_Afresh(*Background, Towel_Sound);
@@ -146,15 +145,13 @@ void Shoes_Clean::GEL_tOOL()
         return;
     SC_Hand->HideHand();
     Proxy.Let_Go();
-    Proxy->run(move_to(0.3, Tube_Over_Shoe), rotate_by(0.3, Tube_Tilt), call([this] { Drip_Gel(); }),
-               wait(Foaming_Time), rotate_by(0.3, -Tube_Tilt), move_by(0.5, {500, 0}), call([this] { Enable_Tool(); }));
+    Proxy->run(Use_Upside_Down(Tube_Over_Shoe, sequence(call([this] { Drip_Gel(); }), wait(Foaming_Time))),
+               call([this] { Enable_Tool(); }));
 }
 
 void Shoes_Clean::Drip_Gel()
 {
-    for (int Number = 1; Number <= Gel_Drops; ++Number)
-        Add_Prop(*this, "SC_Gel_Drop.png", Nozzle, {.Z = 1, .Hidden = true})
-            ->run(Drop_In_Turn(Number, move_by(0.2, {0, -70})));
+    Add_Drops(*this, "SC_Gel_Drop.png", Gel_Drops, Nozzle, 70);
     Foam->run(scale_to(Foaming_Time, Item_Scale));
 }
 
@@ -180,8 +177,7 @@ void Shoes_Clean::Enable_Tool()
     Proxy.Send_Back(*Panels[Current], {.Silent = true});
     Progress.Reset();
     Panels[Current]->set_colour(Tool_Grey);
-    Appriciation();
-    Particle(*this, Shoe->position(), 0.2, false, 1);
+    Frame.Praise(Shoe->position(), 0.2, 1);
     if (Current == Stain_Brush) {
         Progress_Entry_Exit(false);
         schedule(1, &Shoes_Clean::View_Done);

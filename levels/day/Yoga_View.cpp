@@ -36,7 +36,7 @@ bool Yoga_View::init()
     Character = Add_Prop(*this, "YV_Character.png", {348.16, 669.54}, {.Hidden = true});
     Worn_Headphones = Add_Prop(*this, "YV_Headphone_Move.png", {316.59, 606.4}, {.Hidden = true});
     Proxy.Create();
-    Dimmer = Add_Prop(*this, "CM_Black_Screen.png", Screen_Middle, {.Scale = 1, .Opacity = 0});
+    Dimmer = Add_Dimmer(*this);
     for (const Vec2 Place : Speakers)
         Radio_Notes.push_back(Add_Particles(*this, "Music_Notes_Particle.plist", Place));
     for (const Vec2 Place : Ears) {
@@ -50,7 +50,7 @@ bool Yoga_View::init()
 
 void Yoga_View::Hint_At(Vec2 Place, Seconds Delay)
 {
-    YV_Hand->Tap(Place, Delay, -150);
+    YV_Hand->Tap(Place, Delay, From_Above);
 }
 
 // Touches
@@ -87,7 +87,7 @@ void Yoga_View::onTouchesEnded()
 
 bool Yoga_View::Is_Over(const Sprite& Target) const
 {
-    return Rect::around(Proxy->box().middle(), Drop_Box).meets(Rect::around(Target.box().middle(), Drop_Box));
+    return Proxy.Is_Over(Target, Drop_Box);
 }
 
 void Yoga_View::Send_Back(Sprite& Thing)
@@ -99,16 +99,14 @@ void Yoga_View::Send_Back(Sprite& Thing)
 
 void Yoga_View::Unroll_Mat()
 {
-    YV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     audio().play("Carpet_move.mp3");
     Mat->set_picture(Numbered("YV_Carpet_%d.png", ++Mat_Count));
     Mat->run(wait(0.3));
-    BridgeClass::Vibrate(30);
+    Buzz();
     if (Mat_Count < Unrolled)
         return Mat_Hint();
-    Appriciation();
-    Particle(*this, Mat->position() + Vec2{0, 150}, 0.2, false, 1);
+    Frame.Praise(Mat->position() + Vec2{0, 150}, 0.2, 1);
     schedule(1, &Yoga_View::Item_Entry_Exit);
 }
 
@@ -136,7 +134,7 @@ void Yoga_View::Drop_Item()
     if (!Is_Over(Item))
         return Send_Back(*Offer);
 
-    BridgeClass::Vibrate(30);
+    Buzz();
     audio().play("Tool_Exit.mp3");
     Proxy.Put_Away();
     Offer->set_position(Offer_Parked);
@@ -151,8 +149,7 @@ void Yoga_View::Drop_Item()
 void Yoga_View::Bring_Child()
 {
     Phase = Radio_Phase;
-    Appriciation();
-    Particle(*this, Offered_Place().position(), 0.2, false, 1);
+    Frame.Praise(Offered_Place().position(), 0.2, 1);
     Dimmer->run(wait(1), fade_in(0.5), wait(0.2), call([this] { Character->set_visible(true); }), fade_out(0.5),
                 call([this] { Hint_On(*Radio); }));
 }
@@ -161,8 +158,7 @@ void Yoga_View::Bring_Child()
 
 void Yoga_View::Play_Radio()
 {
-    YV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     Radio->set_picture("YV_Radio_On.png");
     for (Particles* Notes : Radio_Notes)
         Notes->restart();

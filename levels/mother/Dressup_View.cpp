@@ -71,8 +71,7 @@ void Dressup_View::onTouchesBegan()
 
 void Dressup_View::Choose(Category Kind, int Number)
 {
-    DV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     Background->run(wait(Between_Taps));
     Category_Used[Kind] = true;
     store().set_number(Mother::Garments[Kind].Key, Number);

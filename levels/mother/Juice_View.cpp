@@ -29,7 +29,7 @@ constexpr const char* Bowl_Picture = "JV_Bowl_Fruit_%d.png";
 // Something has landed in it or on it.
 Action Bump(Seconds Delay)
 {
-    return sequence(wait(Delay), move_by(0.1, {0, -8}), call([] { BridgeClass::Vibrate(30); }), move_by(0.1, {0, 8}));
+    return sequence(wait(Delay), move_by(0.1, {0, -8}), call(Buzz), move_by(0.1, {0, 8}));
 }
 
 } // namespace
@@ -119,7 +119,7 @@ void Juice_View::Indication_Show()
     case Open_Jug_Again:
         return Tap_Indication_Show();
     case Fill_Glass:
-        return JV_Hand->OneWayMove({304.64, 644.8}, {500.05, 470.72}, From_Above, 0, 0.5, endless);
+        return JV_Hand->Lead({304.64, 644.8}, {500.05, 470.72}, 0, From_Above);
     default:
         return JV_Hand->Tap(Due_Ingredient().Place + Vec2{0, 50}, 0, From_Above);
     }
@@ -199,7 +199,7 @@ void Juice_View::Tap_Cap()
 
 void Juice_View::Take_Cap_Off()
 {
-    BridgeClass::Vibrate(30);
+    Buzz();
     Cap->run(jump_to(0.5, Cap_Beside_Blender, 300));
     End_Step(0.5);
 }
@@ -215,7 +215,7 @@ void Juice_View::Put_Cap_On()
 // It stays behind when the jug is lifted.
 void Juice_View::Put_Cap_Aside()
 {
-    BridgeClass::Vibrate(30);
+    Buzz();
     Cap->set_parent(*this);
     Cap->set_scale(Item_Scale);
     Cap->set_position({320, 631.14});
@@ -225,9 +225,8 @@ void Juice_View::Put_Cap_Aside()
 
 void Juice_View::Tap_Handle()
 {
-    JV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
-    BridgeClass::Vibrate(30);
+    Frame.Accept_Tap();
+    Buzz();
     Blending = !Blending;
     if (Blending)
         Start_Blender();
@@ -393,8 +392,7 @@ void Juice_View::Pour_Juice()
     Jug->run(rotate_by(0.3, 90), call(Start), wait(3), call([this] { Sound.Stop(); }), rotate_by(0.3, -90),
              move_to(0.5, Jug_Place));
     run(wait(4.2), call([this] {
-            Appriciation();
-            Particle(*this, Glass_Place, 0.5, false, 3);
+            Frame.Praise(Glass_Place, 0.5, 3);
             schedule(1.5, &Juice_View::View_Done);
         }));
 }

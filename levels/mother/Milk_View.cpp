@@ -84,8 +84,7 @@ void Milk_View::Frame_Animation()
 void Milk_View::Serve_Glass()
 {
     Glass->run(move_to(0.2, Serving_Place));
-    Appriciation();
-    Particle(*this, Serving_Place, 0.5, false, 1);
+    Frame.Praise(Serving_Place, 0.5, 1);
     schedule(1, &Milk_View::View_Done);
 }
 

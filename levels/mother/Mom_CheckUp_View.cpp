@@ -32,7 +32,6 @@ constexpr Tool_Entry Tools[]{
     {"MCV_Stetoscope.png", "MCV_Stetoscope_Use.png", {900, 379.41}, Chest, {-250, -600}, 0},
 };
 
-constexpr int From_Above = -150; // the hand's rotation
 constexpr Slide Monitor_Slide{Glide::Even, nullptr, 0.3};
 
 } // namespace
@@ -160,8 +159,7 @@ void Mom_CheckUp_View::Thermometer_Move()
     const Action Beep =
         sequence(Lips_Take("MCV_TM_LipS.png"), call([this] { Temperature.Count_Up(); }), sound("beep_01.mp3"));
     run(wait(0.3), repeat(5, sequence(Beep, wait(1))));
-    Proxy->run(move_to(0.3, {228, 770}), spawn(rotate_by(0.3, 30), move_by(0.3, {0, 50})), wait(5),
-               Then(&Mom_CheckUp_View::Expression_Show), rotate_by(0.3, -30), move_by(0.5, {500, 0}),
+    Proxy->run(Use_In_Mouth({228, 770}, sequence(wait(5), Then(&Mom_CheckUp_View::Expression_Show))),
                call([this] { Temperature.Set_Shown(false); }), hide(), Then(&Mom_CheckUp_View::Enable_Tool));
 }
 
@@ -211,8 +209,7 @@ void Mom_CheckUp_View::Enable_Tool()
 {
     Thumbs[Current]->set_visible(true);
     Thumbs[Current]->set_colour(Tool_Grey);
-    Appriciation();
-    Particle(*this, {319.15, 831.68}, 0.2, false, 1);
+    Frame.Praise({319.15, 831.68}, 0.2, 1);
     if (Current == Stethoscope)
         return View_Done();
 
@@ -225,7 +222,7 @@ void Mom_CheckUp_View::View_Done()
 {
     Frame.Celebrate();
     scene().set_input(false);
-    schedule("hand over", 2, [this] { Frame.Hand_Over(Mom_Doctor_View::createScene); });
+    Frame.Hand_Over_After(2, Mom_Doctor_View::createScene);
 }
 
 } // namespace tindrel

@@ -5,8 +5,6 @@
 namespace tindrel {
 namespace {
 
-constexpr int From_Above = -150; // the hand's rotation
-
 struct Hint
 {
     Vec2 Point;
@@ -55,7 +53,6 @@ constexpr Vec2 Bed_Place{403.63, 561.17};
 constexpr Vec2 Clock_Pivot{157.01, 154.13};
 constexpr Vec2 Parked_Bottle{-377.12, 348.69};
 constexpr Vec2 Way_To_Table{500, 0};
-constexpr Slide Machine_Leaves{Glide::Back_In, "Tool_Exit.mp3"};
 // The curtain has five frames that fill the screen. To save memory they are no finer than a background, and leave
 // out what would lie beyond its left edge.
 constexpr Look Curtain_Look{.Scale = 1, .Anchor = {75 / 660.0, 0.42}};
@@ -135,7 +132,7 @@ void Mom_Doctor_View::Create_Drip()
 
 void Mom_Doctor_View::Create_Clock()
 {
-    Dimmer = Add_Prop(*this, "CM_Black_Screen.png", Screen_Middle, {.Scale = 1, .Opacity = 0});
+    Dimmer = Add_Dimmer(*this);
     Clock = Add_Prop(*this, "MDV_Watch.png", {813.17, 604.69});
     Long_Hand = Add_Part(*Clock, "MDV_Clock_Fork_1.png", Clock_Pivot, {.Anchor = {0.5, 0}});
     Short_Hand = Add_Part(*Clock, "MDV_Clock_Fork_2.png", Clock_Pivot, {.Anchor = {0, 0.5}});
@@ -154,9 +151,9 @@ void Mom_Doctor_View::Tool_Entry()
     if (Current == Blood_Pressure) {
         Machine_Motion.Slide_In();
     } else if (Current == Oxygen) {
-        Machine_Motion.Slide_Out(Machine_Leaves, [this] { Bring_Oxygen_Machine(); });
+        Machine_Motion.Slide_Out(Tool_Slide_Out, [this] { Bring_Oxygen_Machine(); });
     } else if (Current == Gel) {
-        Machine_Motion.Slide_Out(Machine_Leaves);
+        Machine_Motion.Slide_Out(Tool_Slide_Out);
         Gel_Bottle->run(wait(0.5), sound("PanelIn.mp3"), back_out(move_by(0.5, Way_To_Table)));
     } else if (Current == Sonography) {
         Gel_Bottle->run(sound("Tool_Exit.mp3"), back_out(move_by(0.5, -Way_To_Table)));
@@ -189,7 +186,7 @@ void Mom_Doctor_View::Indication_Show()
 
 void Mom_Doctor_View::Rub_Indication()
 {
-    MDV_Hand->TowWayMove({352.43, 587.62}, {470.19, 597.86}, From_Above, 0.2, 0.5, endless);
+    MDV_Hand->Swing({352.43, 587.62}, {470.19, 597.86}, 0.2);
 }
 
 // A quick child starts a step before its hint is due.
@@ -382,15 +379,13 @@ void Mom_Doctor_View::Gel_Move()
     Proxy.Let_Go();
     MDV_Hand->HideHand();
     Expression_Show(Expression::Tired);
-    Proxy->run(move_to(0.3, {441.17, 655.04}), rotate_by(0.3, -130), call([this] { Pour_Gel(); }), wait(2.7),
-               rotate_by(0.3, 130), move_by(0.5, {500, 0}), call([this] { Offer_Rubbing(); }));
+    Proxy->run(Use_Upside_Down({441.17, 655.04}, sequence(call([this] { Pour_Gel(); }), wait(2.7))),
+               call([this] { Offer_Rubbing(); }));
 }
 
 void Mom_Doctor_View::Pour_Gel()
 {
-    for (int Drop = 1; Drop <= 5; ++Drop)
-        Add_Prop(*this, "MDV_Drop.png", {402, 625}, {.Z = 1, .Hidden = true})
-            ->run(Drop_In_Turn(Drop, move_by(0.2, {0, -70})));
+    Add_Drops(*this, "MDV_Drop.png", 5, {402, 625}, 70);
     Belly_Gel->run(spawn(fade_in(2), scale_to(2, Item_Scale)));
 }
 

@@ -114,8 +114,7 @@ void Mom_Eating_View::Thinking_Popup_Open_Close()
 
 void Mom_Eating_View::Go_Cooking()
 {
-    MEV_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     const auto Leave = [this] {
         Thinking_Popup_Open_Close();
         Frame.Push(Entry_Of(Wanted()).Kitchen);
@@ -244,8 +243,7 @@ void Mom_Eating_View::Frame_Animation(int First, int Last, Seconds Frame_Time, c
 
 void Mom_Eating_View::Praise()
 {
-    Appriciation();
-    Particle(*this, {375.47, 753.17}, 0, false, 2);
+    Frame.Praise({375.47, 753.17}, 0, 2);
 }
 
 void Mom_Eating_View::View_Done()

@@ -55,7 +55,6 @@ constexpr Vec2 Body_Place{320, 548};
 constexpr Vec2 Eyes_Place{332, 719};
 constexpr Rect Hair_Zone{180, 700, 330, 250};
 constexpr Vec2 Above_Thumb{0, 20};
-constexpr int From_Above = -150; // the hand's rotation
 
 constexpr Seconds Page_Time = 0.24;
 constexpr double Spot_Step = 7.7;
@@ -174,8 +173,7 @@ void Mom_Spa_View::Visit_Sprite()
 
 void Mom_Spa_View::Eye_Rotation()
 {
-    const Vec2 Gaze = Eyeballs->position() + Frame.Touch_Delta();
-    Eyeballs->set_position({std::clamp(Gaze.x, 330.0, 334.0), std::clamp(Gaze.y, 718.0, 720.0)});
+    Frame.Drag_Within(*Eyeballs, Rect::around(Eyes_Place, {4, 2}));
 }
 
 void Mom_Spa_View::Indiacation_Show()
@@ -333,14 +331,14 @@ void Mom_Spa_View::Shower_Move()
 
 void Mom_Spa_View::Towel_Move()
 {
-    const Face_Spot* Spot = Rub_Spot(Rect::around(Proxy->box().middle(), {50, 50}));
+    const Face_Spot* Spot = Rub_Spot(Core(*Proxy, {50, 50}));
     if (!Spot)
         return;
     Sprite* const Skin = Skin_Overlays[Current == First_Towel ? 0 : 1];
     Skin->set_opacity(Skin->opacity() - 19);
     Spot->Drop->set_visible(false);
-    if (Sound.Rub(*Background, Towel_Sound) && !Towel_Sparkle->emitting())
-        Towel_Sparkle->restart();
+    if (Sound.Rub(*Background, Towel_Sound))
+        Keep_Emitting(*Towel_Sparkle);
     Rub_Step(Spot_Step, [this, Skin] {
         Skin->set_opacity(0);
         Visit_Sprite();
@@ -393,14 +391,14 @@ void Mom_Spa_View::Steam_Move()
 void Mom_Spa_View::Eyebrow_Removal()
 {
     const Rect Tip{Proxy->box().x, Proxy->box().y, 30, 30};
-    const auto Hair = std::ranges::find_if(Hairs_To_Pluck, [&](const Sprite* Each) { return Each->box().meets(Tip); });
-    if (Hair == Hairs_To_Pluck.end() || Proxy->busy())
+    Sprite* const Hair = First_Meeting(Hairs_To_Pluck, Tip);
+    if (!Hair || Proxy->busy())
         return;
     MSV_Hand->HideHand();
     Plucker_Frame_Animation();
     audio().play("Pluck.mp3");
-    (*Hair)->run(spawn(rotate_by(1.5, 360), move_by(1.5, {0, -1000})));
-    Hairs_To_Pluck.erase(Hair);
+    Hair->run(spawn(rotate_by(1.5, 360), move_by(1.5, {0, -1000})));
+    std::erase(Hairs_To_Pluck, Hair);
     if (Hairs_To_Pluck.empty())
         Common_Tool_Complete_End();
 }
@@ -460,8 +458,7 @@ void Mom_Spa_View::Enable_Tool()
     Progress.Reset();
     for (Sprite* Thumb : Thumbs)
         Thumb->set_colour(Tool_Grey);
-    Appriciation();
-    Particle(*this, {331.95, 659.3}, 0.2, false, 1);
+    Frame.Praise({331.95, 659.3}, 0.2, 1);
     if (Current == Hair_Spray)
         return;
 

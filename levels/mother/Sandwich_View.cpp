@@ -123,8 +123,7 @@ void Sandwich_View::Spread_Cheese()
         return;
 
     Proxy.Put_Away();
-    Appriciation();
-    Particle(*this, Big_Plate->position(), 0.2, false, 1);
+    Frame.Praise(Big_Plate->position(), 0.2, 1);
     Cheese_Box->run(Go_Out(), hide());
     Item_Entry_Exit();
 }
@@ -140,7 +139,7 @@ bool Sandwich_View::Is_Over_Plate() const
 void Sandwich_View::Lay_Item()
 {
     SV_Hand->HideHand();
-    BridgeClass::Vibrate(30);
+    Buzz();
     Proxy.Put_Away();
     Layers[Step]->set_visible(true);
     Particle(*this, Big_Plate->position(), 0.2, false, 1);
@@ -167,7 +166,7 @@ void Sandwich_View::View_Done()
     if (Selected_Level != Morning_Level)
         return Frame.Return_To_Hub();
     Frame.Celebrate();
-    run(wait(1.3), call([this] { Frame.Hand_Over(Shoes_Clean::createScene); }));
+    Frame.Hand_Over_After(1.3, Shoes_Clean::createScene);
 }
 
 } // namespace tindrel

@@ -15,7 +15,6 @@ constexpr Seconds Start_Guard = 5.3;
 constexpr Seconds Between_Wishes = 1.1;
 
 constexpr Vec2 Hint_End{352.43, 349.54};
-constexpr Vec2 Above_Finger{0, 50};
 
 Vec2 Spot_Of(const Shelf_Place& Place)
 {
@@ -98,8 +97,7 @@ void Shop_View::Indiacation_Show()
 {
     Frame.Hand->HideHand();
     if (Bubble.Is_Open())
-        Frame.Hand->OneWayMove(Spot_Of({Item(Wanted_Item()).position(), Kind->Hint_Gap_Share}), Hint_End, 0, 0.3, 0.5,
-                               endless);
+        Frame.Hand->Lead(Spot_Of({Item(Wanted_Item()).position(), Kind->Hint_Gap_Share}), Hint_End, 0.3, 0);
 }
 
 // Touches
@@ -163,8 +161,7 @@ void Shop_View::Drop_In_Trolley(const Fall& How)
     audio().play("Tool_Exit.mp3");
     const int Turn = chance().between(How.Least_Turn, 360);
     const Vec2 Rest{chance().between(120, 470), 375};
-    Add_Part(*Trolley, Picture_Of(Wanted_Item()), Trolley->size().middle() + Vec2{0, 400})
-        ->run(spawn(rotate_by(0.3, Turn), move_to(0.3, Rest)));
+    Tumble_Into(*Trolley, Picture_Of(Wanted_Item()), 400, Rest, Turn);
     Particle(*this, How.Burst_Place, 0.2, false, 2);
     schedule(How.Check_Delay, &Shop_View::View_Done);
 }

@@ -2,8 +2,6 @@
 
 #include "shell/mechanics/Kitchen.h"
 
-#include <algorithm>
-
 namespace tindrel {
 namespace {
 
@@ -133,7 +131,7 @@ void Soup_View::Indication_Show()
     if (Knobs_Turn())
         Soup_Hand->Tap({137.39, 375}, 0, From_Above);
     else if (Step == Stir)
-        Soup_Hand->TowWayMove({279.04, 583.36}, {108.37, 558.61}, From_Above, 0.3, 0.5, endless);
+        Soup_Hand->Swing({279.04, 583.36}, {108.37, 558.61}, 0.3);
     else
         Soup_Hand->Tap(Tool_Table[Step].Place + Tool_Table[Step].To_Hint, Step == Fill_Bowl ? 0.3 : 0, From_Above);
 }
@@ -182,9 +180,8 @@ void Soup_View::onTouchesEnded()
 
 void Soup_View::Turn_Knob()
 {
-    BridgeClass::Vibrate(30);
-    Soup_Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Buzz();
+    Frame.Accept_Tap();
     if (Step == Fire_On) {
         Fire_Sound.Loop("Fire.mp3");
         Knob->set_picture("Soup_View_On.png");
@@ -224,7 +221,7 @@ void Soup_View::Put_Tool_Back()
 
 void Soup_View::Use_Tool()
 {
-    BridgeClass::Vibrate(30);
+    Buzz();
     Soup_Hand->HideHand();
     Proxy.Put_Away();
     switch (Step) {
@@ -285,10 +282,7 @@ void Soup_View::Season(Particles& Shower, Sprite& Grains)
         Shower.restart();
         Grains.run(fade_in(2));
     };
-    const Action Shake =
-        sequence(move_by(0.2, {-20, -10}), sound("shake_salt.mp3"), call(Sprinkle), move_by(0.2, {20, 10}));
-    Proxy->run(show(), move_to(0.3, Above_Pan), rotate_by(0.3, -130), repeat(5, Shake), rotate_by(0.3, 130),
-               Carry_Off(), call([this] { Sparkle_Over_Pan(); }), wait(1));
+    Proxy->run(show(), Use_Upside_Down(Above_Pan, Shake_Out(Sprinkle)), call([this] { Sparkle_Over_Pan(); }), wait(1));
     End_Step(5, 5.6);
 }
 
@@ -304,9 +298,7 @@ void Soup_View::Put_Spoon_In()
 void Soup_View::Move_Spoon()
 {
     Soup_Hand->HideHand();
-    const Vec2 Goal = Spoon->position() + Frame.Touch_Delta();
-    Spoon->set_position(
-        {std::clamp(Goal.x, Spoon_Range.x, Spoon_Range.right()), std::clamp(Goal.y, Spoon_Range.y, Spoon_Range.top())});
+    Frame.Drag_Within(*Spoon, Spoon_Range);
 }
 
 void Soup_View::Thicken_Soup()

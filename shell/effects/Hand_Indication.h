@@ -5,11 +5,16 @@
 
 namespace tindrel {
 
+// The hand's rotation in most hints.
+inline constexpr int From_Above = -150;
+
 class Hand_Indication final : public Layer
 {
 public:
-    // The usual hint: half size, until the hand is hidden.
+    // The usual hints: half size, until the hand is hidden.
     void Tap(Vec2 Position, Seconds Delay, int Rotation) { TapEffect(Position, Delay, 0.5, endless, Rotation); }
+    void Lead(Vec2 From, Vec2 To, Seconds Delay, int Rotation) { OneWayMove(From, To, Rotation, Delay, 0.5, endless); }
+    void Swing(Vec2 A, Vec2 B, Seconds Delay) { TowWayMove(A, B, From_Above, Delay, 0.5, endless); }
 
     void HideHand();
     void TapEffect(Vec2 Position, Seconds Delay, double Scale, int Repeat, int Rotation);

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "shell/mechanics/props.h"
+#include "shell/platform/BridgeClass.h"
 
 namespace tindrel {
 namespace {
@@ -24,6 +25,11 @@ constexpr Burst Big_Burst{"fallingstar.plist", "View_Done_Particle.mp3", 1};
 void Appriciation()
 {
     audio().play(Voices[chance().between(1, Voices.size()) - 1]);
+}
+
+void Buzz()
+{
+    BridgeClass::Vibrate(30);
 }
 
 EffectId Play_One_Of(const std::string& Format, int Count)

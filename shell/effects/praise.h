@@ -7,6 +7,8 @@ namespace tindrel {
 
 // One of five voices.
 void Appriciation();
+// The short vibration of a thing that lands or clicks.
+void Buzz();
 // One of the sounds that the format makes with 1..Count.
 EffectId Play_One_Of(const std::string& Format, int Count);
 

@@ -12,7 +12,7 @@ constexpr std::array Backs{"RCV_Toy_Basket_Back.png", "RCV_Cloth_Basket_Back.png
 constexpr double Basket_Y = 185;
 constexpr Size Mouth_Size{100, 50};
 constexpr Seconds Slide_Time = 0.5;
-constexpr Seconds Tumble_Time = 0.3;
+constexpr double Fall_Height = 100;
 
 Action Glide_To(Basket_Sorting::Side Towards)
 {
@@ -86,13 +86,11 @@ void Basket_Sorting::Drop_Into(Sprite& Its_Basket)
     std::erase(On_Floor, Held);
     audio().play("Tool_Exit.mp3");
 
-    const Vec2 Above = Its_Basket.size().middle() + Vec2{0, 100};
     const Vec2 Rest{chance().between(With.Least_X, With.Most_X), chance().between(125, 180)};
-    Sprite* const Inside = Add_Part(Its_Basket, Held->file(), Above);
+    Sprite* const Inside = Tumble_Into(Its_Basket, Held->file(), Fall_Height, Rest);
     Inside->set_tag(Held->tag());
-    Inside->run(spawn(scale_to(Tumble_Time, With.Baskets[Held_Side()].Scale_Inside), rotate_by(Tumble_Time, 360),
-                      move_to(Tumble_Time, Rest)));
-    Particle(Its_Basket, Above, 0.2, false, 2);
+    Inside->run(scale_to(Tumble_Time, With.Baskets[Held_Side()].Scale_Inside));
+    Particle(Its_Basket, Inside->position(), 0.2, false, 2);
 }
 
 } // namespace tindrel

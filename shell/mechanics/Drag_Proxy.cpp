@@ -11,8 +11,7 @@ void Drag_Proxy::Create(int Z)
 
 void Drag_Proxy::Pick_Up(Node& Item, const std::string& Picture, const Grip& How)
 {
-    Frame.Hand->HideHand();
-    audio().play("Tap_Button.mp3");
+    Frame.Accept_Tap();
     Is_Dragging = true;
     if (How.Hides_Item)
         Item.set_visible(false);

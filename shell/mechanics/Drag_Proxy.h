@@ -6,6 +6,9 @@
 
 namespace tindrel {
 
+// Where a held thing rides, so that the finger does not hide it.
+inline constexpr Vec2 Above_Finger{0, 50};
+
 // How a thing is held.
 struct Grip
 {
@@ -49,6 +52,8 @@ public:
     void Follow(Vec2 Offset = {}) { Stand_In->set_position(Frame.Touch_Pos() + Offset); }
     bool Meets(const Rect& Zone) const { return Stand_In->box().meets(Zone); }
     bool Meets(const Node& Target) const { return Meets(Target.box_in(Frame.Stage)); }
+    // The same, counting only a box of that size in the middle of each. The target is a child of the stage.
+    bool Is_Over(const Node& Target, Size Box) const { return Core(*Stand_In, Box).meets(Core(Target, Box)); }
 
     // Each of these ends the drag and brings the HUD's buttons back.
     void Let_Go();

@@ -7,13 +7,6 @@
 
 namespace tindrel::Kitchen {
 
-// From a thing's place on the worktop to where it waits.
-inline constexpr Vec2 Off_Right{500, 0};
-// Where a held thing rides, so that the finger does not hide it.
-inline constexpr Vec2 Above_Finger{0, 50};
-// The rotation of the hand in every hint.
-inline constexpr int From_Above = -150;
-
 inline constexpr const char* Packet_Picture = "MEV_Milk_Packet.png";
 inline constexpr Vec2 Packet_Place{488.11, 487.78};
 inline constexpr const char* Water_Jug_Picture = "Soup_View_Jug.png";

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double Mouth_Size = 80;
 // In the space of the bag's back.
-constexpr Vec2 Fall_From_Above{0, 200};
+constexpr double Fall_Height = 200;
 constexpr Vec2 Resting_Place{220, 300};
 
 bool In_Its_Place(const Sprite* Item)
@@ -31,7 +31,7 @@ void Packing_Bag::Show_Hint()
     if (Waits_To_Be_Opened())
         Frame.Hand->Tap(Closed->position(), 0.3, 0);
     else if (const Sprite* Item = Next_Item())
-        Frame.Hand->OneWayMove(Item->position(), Back->position(), 0, 0.3, 0.5, endless);
+        Frame.Hand->Lead(Item->position(), Back->position(), 0.3, 0);
     else
         Frame.Hand->HideHand();
 }
@@ -42,8 +42,7 @@ bool Packing_Bag::Try_To_Open()
         return false;
     audio().play("Tap_Button.mp3");
     Set_Open(true);
-    Appriciation();
-    Particle(Frame.Stage, Closed->position(), 0.2, false, 1);
+    Frame.Praise(Closed->position(), 0.2, 1);
     return true;
 }
 
@@ -68,8 +67,7 @@ bool Packing_Bag::Catches() const
 void Packing_Bag::Drop_In()
 {
     Proxy.Put_Away();
-    Add_Part(*Back, Last_Taken->file(), Back->size().middle() + Fall_From_Above)
-        ->run(spawn(rotate_by(0.3, 360), move_to(0.3, Resting_Place)));
+    Tumble_Into(*Back, Last_Taken->file(), Fall_Height, Resting_Place);
 }
 
 void Packing_Bag::Send_Item_Back()

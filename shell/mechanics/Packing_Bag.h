@@ -28,7 +28,7 @@ public:
     bool Try_To_Take_Item();
     // The item that was taken last.
     Sprite* Taken() const { return Last_Taken; }
-    void Carry() { Proxy.Follow({0, 50}); }
+    void Carry() { Proxy.Follow(Above_Finger); }
 
     // The bag is open, and what is held is over its mouth.
     bool Catches() const;

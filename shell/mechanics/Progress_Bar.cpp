@@ -12,14 +12,6 @@ void Progress_Bar::Create(Node& Parent, Vec2 Place, int Z)
     Motion.Attach(*Back, Way_In);
 }
 
-void Progress_Bar::Set_In(bool In)
-{
-    if (In)
-        Motion.Slide_In();
-    else
-        Motion.Slide_Out();
-}
-
 void Progress_Bar::Set_In_Empty(bool In)
 {
     if (In && !Motion.Is_In())

@@ -20,7 +20,7 @@ public:
     Bar* Fill = nullptr;
 
     // Slides in or out in the usual way, keeping its percentage.
-    void Set_In(bool In);
+    void Set_In(bool In) { Motion.Set_In(In); }
     // The same, but a bar that comes in comes empty.
     void Set_In_Empty(bool In);
     void Reset();
@@ -33,7 +33,7 @@ public:
     bool Is_Growing() const { return Fill->busy(); }
     bool Is_Full(double Threshold = 100) const { return Fill->percent() >= Threshold; }
     // The rub that fills it has been made, though the bar may still be on its way there.
-    bool Last_Rub_Made(double Threshold = 100) const { return Goal >= Threshold; }
+    bool Last_Rub_Made() const { return Goal >= 100; }
 
 private:
     void Aim(double Step);

@@ -5,6 +5,8 @@
 #include "shell/globals.h"
 #include "shell/platform/BridgeClass.h"
 
+#include <algorithm>
+
 namespace tindrel {
 
 void Scene_Frame::Open(const Setup& With, Hand_Indication*& Scene_Hand, Setting_Panel*& Scene_Panel)
@@ -29,6 +31,30 @@ void Scene_Frame::Start(Callback Began, Callback Moved, Callback Ended)
     Follow_Banner(Stage);
 }
 
+Sprite* Scene_Frame::First_To_Take(std::span<Sprite* const> Things) const
+{
+    const auto Found = std::ranges::find_if(Things, [this](const Sprite* Each) { return Can_Take(*Each); });
+    return Found == Things.end() ? nullptr : *Found;
+}
+
+void Scene_Frame::Drag_Within(Node& Thing, const Rect& Range) const
+{
+    const Vec2 Goal = Thing.position() + Touch_Delta();
+    Thing.set_position({std::clamp(Goal.x, Range.x, Range.right()), std::clamp(Goal.y, Range.y, Range.top())});
+}
+
+void Scene_Frame::Accept_Tap()
+{
+    Hand->HideHand();
+    audio().play("Tap_Button.mp3");
+}
+
+void Scene_Frame::Praise(Vec2 Place, Seconds Burst_Delay, int Burst_Z)
+{
+    Appriciation();
+    Particle(Stage, Place, Burst_Delay, false, Burst_Z);
+}
+
 void Scene_Frame::Lock_Input(Seconds Time)
 {
     Stage.scene().lock_input(Time, [this] { Touch_Enable(); });
@@ -44,9 +70,9 @@ void Scene_Frame::Celebrate(Seconds Delay, int Z)
     Particle(Stage, Screen_Middle, Delay, true, Z);
 }
 
-void Scene_Frame::Finish_Level()
+void Scene_Frame::Finish_Level(Seconds Burst_Delay)
 {
-    Celebrate();
+    Celebrate(Burst_Delay);
     Panel->Open_Complete_Popup_Call();
 }
 
@@ -59,10 +85,12 @@ bool Scene_Frame::Make_Way()
     return true;
 }
 
-void Scene_Frame::Hand_Over(SceneMaker Next, Seconds Fade)
+void Scene_Frame::Hand_Over_After(Seconds Delay, SceneMaker Next, Seconds Fade)
 {
-    if (Make_Way())
-        director().replace(std::move(Next), Fade);
+    Stage.run(wait(Delay), call([this, Next, Fade] {
+                  if (Make_Way())
+                      director().replace(Next, Fade);
+              }));
 }
 
 void Scene_Frame::Push(SceneMaker Sub_Scene)

@@ -5,6 +5,8 @@
 #include "shell/effects/Hand_Indication.h"
 #include "shell/hud/Setting_Panel.h"
 
+#include <span>
+
 namespace tindrel {
 
 class Scene_Frame final
@@ -38,7 +40,6 @@ public:
     // The finger's last place, and its way since the event before, in the scene's own space.
     Vec2 Touch_Pos() const { return Stage.from_screen(Finger.point); }
     Vec2 Touch_Delta() const { return Touch_Pos() - Stage.from_screen(Finger.previous); }
-    Vec2 Touch_Pos_In(const Node& Space) const { return Space.from_screen(Finger.point); }
     // The finger is in its box, whichever parent it has and whether or not it is shown.
     bool Touches(const Node& Thing) const { return Thing.is_under(Finger.point); }
     bool Touches(const Rect& Zone) const { return Zone.contains(Touch_Pos()); }
@@ -46,6 +47,15 @@ public:
     bool Can_Take(const Node& Thing) const { return Touches(Thing) && Thing.visible() && !Thing.busy(); }
     // As Can_Take, for a tool that is white when it is its turn.
     bool Can_Take_Tool(const Node& Tool) const { return Can_Take(Tool) && Tool.colour() == white; }
+    // The first of them that can be taken, or none.
+    Sprite* First_To_Take(std::span<Sprite* const> Things) const;
+    // Moves the thing as far as the finger has just moved, but not out of the range.
+    void Drag_Within(Node& Thing, const Rect& Range) const;
+
+    // The answer to the right tap: the hand goes, with a click.
+    void Accept_Tap();
+    // The reward for a step: a word of praise, and sparkles at that place.
+    void Praise(Vec2 Place, Seconds Burst_Delay, int Burst_Z);
 
     void Lock_Input(Seconds Time);
     void Touch_Enable();
@@ -53,9 +63,9 @@ public:
     // The big burst in the middle of the screen that every ending begins with.
     void Celebrate(Seconds Delay = 0.2, int Z = 1);
     // The burst, and the level-complete popup 5 s later.
-    void Finish_Level();
+    void Finish_Level(Seconds Burst_Delay = 0.2);
     // The next three do nothing once the child has chosen to leave the level.
-    void Hand_Over(SceneMaker Next, Seconds Fade = 1);
+    void Hand_Over_After(Seconds Delay, SceneMaker Next, Seconds Fade = 1);
     void Push(SceneMaker Sub_Scene);
     // The burst, and the pop 1.3 s later.
     void Return_To_Hub(int Burst_Z = 1);

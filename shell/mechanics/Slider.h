@@ -23,6 +23,7 @@ struct Slide
 
 inline constexpr Slide Usual_Slide_In{Glide::Back_Out, "PanelIn.mp3"};
 inline constexpr Slide Usual_Slide_Out{Glide::Back_In, "PanelOut.mp3"};
+inline constexpr Slide Tool_Slide_Out{Glide::Back_In, "Tool_Exit.mp3"};
 
 class Slider final
 {
@@ -34,6 +35,10 @@ public:
     // These do nothing when it is there, or on its way there, already. They end the thing's other actions.
     void Slide_In(const Slide& How = Usual_Slide_In, Callback Then = {}) { Go(true, How, std::move(Then)); }
     void Slide_Out(const Slide& How = Usual_Slide_Out, Callback Then = {}) { Go(false, How, std::move(Then)); }
+    void Set_In(bool Wanted, const Slide& Way_Out = Usual_Slide_Out)
+    {
+        Go(Wanted, Wanted ? Usual_Slide_In : Way_Out, {});
+    }
 
 private:
     void Go(bool Wanted, const Slide& How, Callback Then);

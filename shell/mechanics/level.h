@@ -6,4 +6,5 @@
 #include "shell/mechanics/Drag_Proxy.h"
 #include "shell/mechanics/Progress_Bar.h"
 #include "shell/mechanics/Tool_Sound.h"
+#include "shell/mechanics/tool_motions.h"
 #include "shell/platform/BridgeClass.h"

@@ -41,12 +41,23 @@ Bar* Add_Fill(Node& Prop, const std::string& File, std::optional<Vec2> Position,
     return Add<Bar>(Prop, File, Position.value_or(Prop.size().middle()), How, 1);
 }
 
+Sprite* Add_Dimmer(Node& Parent)
+{
+    return Add<Sprite>(Parent, "CM_Black_Screen.png", Screen_Middle, {.Opacity = 0}, 1);
+}
+
 Particles* Add_Particles(Node& Parent, const std::string& File, Vec2 Position, int Z)
 {
     Particles* const Added = Parent.add<Particles>(Z, File);
     Added->set_position(Position);
     Added->stop();
     return Added;
+}
+
+void Keep_Emitting(Particles& System)
+{
+    if (!System.emitting())
+        System.restart();
 }
 
 std::string Numbered(std::string Format, int Number)
@@ -57,6 +68,17 @@ std::string Numbered(std::string Format, int Number)
 bool Any_Busy(std::initializer_list<const Node*> Nodes)
 {
     return std::ranges::any_of(Nodes, &Node::busy);
+}
+
+Rect Core(const Node& Thing, Size Extent)
+{
+    return Rect::around(Thing.box().middle(), Extent);
+}
+
+Sprite* First_Meeting(const std::vector<Sprite*>& Things, const Rect& Zone)
+{
+    const auto Found = std::ranges::find_if(Things, [&](const Sprite* Each) { return Each->box().meets(Zone); });
+    return Found == Things.end() ? nullptr : *Found;
 }
 
 Action Pulse(Seconds Time, double Scale)
@@ -74,9 +96,28 @@ Action Drop_In_Turn(int Turn, Action Fall)
     return sequence(wait(Turn * 0.24), sound("Glue_Drop.mp3"), show(), std::move(Fall), remove_self());
 }
 
+void Add_Drops(Node& Parent, const std::string& File, int Count, Vec2 From, double Height, double Scale)
+{
+    for (int Turn = 1; Turn <= Count; ++Turn)
+        Add_Prop(Parent, File, From, {.Scale = Scale, .Z = 1, .Hidden = true})
+            ->run(Drop_In_Turn(Turn, move_by(0.2, {0, -Height})));
+}
+
+Sprite* Tumble_Into(Node& Container, const std::string& File, double Height, Vec2 Rest, double Degrees)
+{
+    Sprite* const Inside = Add_Part(Container, File, Container.size().middle() + Vec2{0, Height});
+    Inside->run(spawn(rotate_by(Tumble_Time, Degrees), move_to(Tumble_Time, Rest)));
+    return Inside;
+}
+
 Action Bob()
 {
     return forever(move_by(1, {0, 5}), move_by(1, {0, -5}));
+}
+
+Action Sway(Seconds Time, double Degrees)
+{
+    return forever(rotate_to(Time, Degrees), rotate_to(Time, -Degrees));
 }
 
 Action Blinking(const std::string& Closed, const std::string& Opening)

@@ -26,8 +26,8 @@ TEST(Feeding, Missed_Spoonful_Goes_Back_Into_The_Bowl)
     EXPECT_NEAR(Soup_Width(), Full, 0.01);
     EXPECT_TRUE(Kid.See("MEV_Table_Blank_Spoon.png") && Kid.Hand() && Kid.See("Settings.png"));
 
-    Play_Until_Frame(Kid, [&] { return Kid.See("BE_Plate.png").has_value(); });
-    EXPECT_NEAR(Kid.Peek_All("BJM_Beans_Frame_5.png").front().Box.width, 0.4 * Full, 0.01);
+    Play_Until_Seen(Kid, "BE_Plate.png");
+    EXPECT_NEAR(Kid.Peek("BJM_Beans_Frame_5.png").Box.width, 0.4 * Full, 0.01);
 }
 
 TEST(Feeding, Visits_Each_Scene_Once_And_Ends_After_Four_Cookies)
@@ -124,8 +124,7 @@ TEST_F(Feeding_Beans, Missed_Blender_Goes_Back_And_Its_Switch_Lies_Under_The_Han
     Kid.Wait(0.5);
     EXPECT_LT((Kid.Hand().value() - Kid.See("BJM_Blender.png").value().At).length(), 0.01);
 
-    Play_Until_Frame(Kid, [&] { return Kid.See("BJM_Blender_On.png").has_value(); });
-    Kid.Up();
+    Play_To_Picture(Kid, "BJM_Blender_On.png");
     Kid.Wait(0.3); // the hand is at its smallest
     const Rect Switch = Kid.See("BJM_Blender_On.png")->Box;
     const Rect Hand = Kid.See("Hand_Indication.png").value().Box;

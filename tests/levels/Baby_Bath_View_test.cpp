@@ -26,7 +26,6 @@ struct Bath : testing::Test
 {
     Child Kid{At_Level(12)};
 
-    double Percent() const { return Kid.Peek_All("GCV_Progress_Up.png").front().Percent; }
     Seen Girl() const { return Kid.See("Baby_Girl.json").value(); }
     bool Has(const char* Slot) const { return std::ranges::count(Girl().Slots, Slot) == 1; }
     std::optional<Seen> Thumb(Toy Of) const { return Kid.See("BBV_Toys_Thumb_" + std::to_string(Of) + ".png"); }
@@ -57,7 +56,7 @@ TEST_F(Bath, A_Touch_Pops_One_Bubble_And_Another_Bubble_Sends_The_First_Away)
 
 TEST_F(Bath, Soap_Put_Down_Keeps_Its_Foam_And_Nothing_Else_Answers)
 {
-    Play_Until_Frame(Kid, [&] { return Percent() > 24; });
+    Play_Until_Frame(Kid, [&] { return Kid.Bar_Percent() > 24; });
     Kid.Up();
     Kid.Wait(0.5);
     for (const Vec2 Out_Of_Turn : {Towel, Cold_Tap, Hot_Tap})
@@ -68,13 +67,13 @@ TEST_F(Bath, Soap_Put_Down_Keeps_Its_Foam_And_Nothing_Else_Answers)
 
     Kid.Down(Soap);
     Kid.Wait(1);
-    EXPECT_EQ(Percent(), 25);
+    EXPECT_EQ(Kid.Bar_Percent(), 25);
     EXPECT_EQ(Kid.See_All("BBV_Soap_Bubbles.png").size(), 10);
 }
 
 TEST_F(Bath, Soap_Finishes_On_The_Move_After_Its_Last_Spot_And_Only_Once)
 {
-    Play_Until_Frame(Kid, [&] { return Percent() > 97.6; });
+    Play_Until_Frame(Kid, [&] { return Kid.Bar_Percent() > 97.6; });
     Kid.Up();
     Kid.Wait(2);
     EXPECT_EQ(Kid.See_All("BBV_Soap_Bubbles.png").size(), 40);
@@ -85,7 +84,7 @@ TEST_F(Bath, Soap_Finishes_On_The_Move_After_Its_Last_Spot_And_Only_Once)
     EXPECT_EQ(Kid.Praises(), 1);
     EXPECT_EQ(Kid.Heard("Tap_Button.mp3"), 2);
     EXPECT_EQ(Kid.Hand(), Cold_Tap);
-    EXPECT_FALSE(Kid.See("GCV_Progress_Back.png"));
+    EXPECT_FALSE(Kid.Sees_Bar());
 }
 
 TEST_F(Bath, Taps_Turn_Once_Each_Way_However_Often_They_Are_Touched)
@@ -110,8 +109,8 @@ TEST_F(Bath, Taps_Turn_Once_Each_Way_However_Often_They_Are_Touched)
 TEST_F(Bath, Towel_Starts_From_Nothing_Goes_Back_On_Its_Hook_And_Wipes_Every_Drop)
 {
     const auto Drops = [&] { return std::ranges::count(Kid.Peek_All("BBV_Water_Drops.png"), true, &Seen::Shown); };
-    Play_Until_Frame(Kid, [&] { return Kid.See("BBV_Towel_Thumb1.png").has_value(); });
-    EXPECT_EQ(Percent(), 0);
+    Play_Until_Seen(Kid, "BBV_Towel_Thumb1.png");
+    EXPECT_EQ(Kid.Bar_Percent(), 0);
     EXPECT_EQ(Drops(), 19);
     Kid.Up();
     Kid.Wait(0.3);

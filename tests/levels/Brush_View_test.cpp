@@ -9,8 +9,7 @@ struct Teeth : testing::Test
 {
     Child Kid{At_Level(10, "Brush_View")};
 
-    int Foam() const { return Kid.Peek_All("BV_Mouth_Bubble.png").front().Opacity; }
-    double Percent() const { return Kid.Peek_All("GCV_Progress_Up.png").front().Percent; }
+    int Foam() const { return Kid.Peek("BV_Mouth_Bubble.png").Opacity; }
     void Wiggle(Vec2 At, int Moves)
     {
         for (int Made = 0; Made < Moves; ++Made)
@@ -31,7 +30,7 @@ TEST_F(Teeth, Tube_Is_Squeezed_Once_However_Often_It_Is_Tapped)
 
 TEST_F(Teeth, Brushing_Takes_255_Moves_Within_Its_Band_And_Survives_A_Pause)
 {
-    Play_Until_Frame(Kid, [&] { return Kid.See("BV_Brush_Use.png").has_value(); });
+    Play_Until_Seen(Kid, "BV_Brush_Use.png");
     Kid.Down({300, 565});
     Kid.Move({640, 100});
     EXPECT_EQ(Kid.See("BV_Brush_Use.png")->At, Vec2(539, 565));
@@ -42,12 +41,12 @@ TEST_F(Teeth, Brushing_Takes_255_Moves_Within_Its_Band_And_Survives_A_Pause)
     EXPECT_FALSE(Kid.Hears_Loop());
 
     Kid.Down({400, 565});
-    EXPECT_NEAR(Percent(), 39, 0.01);
+    EXPECT_NEAR(Kid.Bar_Percent(), 39, 0.01);
     Wiggle({410, 565}, 154);
     EXPECT_EQ(Kid.Praises(), 1);
     Kid.Move({420, 565});
     EXPECT_EQ(Kid.Praises(), 2);
-    EXPECT_EQ(Percent(), 100);
+    EXPECT_EQ(Kid.Bar_Percent(), 100);
     EXPECT_FALSE(Kid.Hears_Loop());
 }
 
@@ -63,7 +62,7 @@ TEST_F(Teeth, Wiping_Takes_255_Moves_On_The_Teeth_And_The_Towel_Then_Leaves_The_
     Kid.Up();
     Kid.Wait(0.4);
     EXPECT_EQ(Foam(), 55);
-    EXPECT_NEAR(Percent(), 78, 0.01);
+    EXPECT_NEAR(Kid.Bar_Percent(), 78, 0.01);
     EXPECT_EQ(Kid.Heard("Towel_RUB.mp3"), 5);
     EXPECT_TRUE(Kid.Hand());
 
@@ -72,7 +71,7 @@ TEST_F(Teeth, Wiping_Takes_255_Moves_On_The_Teeth_And_The_Towel_Then_Leaves_The_
     Kid.Up();
     Kid.Wait(0.6);
     EXPECT_FALSE(Kid.See("BV_Teeth_*"));
-    EXPECT_LT(640 - Kid.Peek_All("RCV_Towel.png").front().Box.x, 0.01);
+    EXPECT_LT(640 - Kid.Peek("RCV_Towel.png").Box.x, 0.01);
     Kid.Wait_For_Scene("School_Bag_Packing_View", 3.5);
 }
 

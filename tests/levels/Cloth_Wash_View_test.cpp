@@ -12,12 +12,6 @@ constexpr Vec2 Off_Button{383.15, 707.94};
 struct Laundry : testing::Test
 {
     Child Kid{At_Level(8)};
-
-    void Play_Until_Seen(std::string_view File)
-    {
-        Play_Until_Frame(Kid, [&] { return Kid.See(File).has_value(); });
-        Kid.Up();
-    }
 };
 
 TEST_F(Laundry, White_Cloth_Misses_The_Coloured_Basket_And_Each_Drop_Locks_Input_Briefly)
@@ -44,7 +38,7 @@ TEST_F(Laundry, White_Cloth_Misses_The_Coloured_Basket_And_Each_Drop_Locks_Input
 
 TEST_F(Laundry, A_Cloth_Rises_Once_And_Goes_Into_The_Drum_Before_The_Finger_Lifts)
 {
-    Play_Until_Seen("CWM_Open_Door.png");
+    Play_To_Picture(Kid, "CWM_Open_Door.png");
     Kid.Wait(1);
     const Vec2 Risen = Kid.See("CWM_Floor_Cloth_3.png")->At;
     Kid.Drag(Risen, {560, 800});
@@ -65,7 +59,7 @@ TEST_F(Laundry, The_Wash_Runs_Three_Seconds_And_Only_Off_Ends_It)
 {
     Kid.Tap(On_Button);
     EXPECT_FALSE(Kid.Hears_Loop());
-    Play_Until_Seen("CWM_Color_Cloth_Frame_*");
+    Play_To_Picture(Kid, "CWM_Color_Cloth_Frame_*");
     Kid.Wait(2.7);
     Kid.Tap(Off_Button);
     Kid.Wait(0.4);
@@ -101,7 +95,7 @@ TEST_F(Laundry, A_Washed_Cloth_Hangs_Only_On_Its_Own_Place)
 
 TEST_F(Laundry, Washes_The_Whites_Second_And_Fades_To_The_Ironing_Four_Seconds_After_The_Last)
 {
-    Play_Until_Seen("CWM_White_Cloth_Frame_*");
+    Play_To_Picture(Kid, "CWM_White_Cloth_Frame_*");
     EXPECT_EQ(Kid.See_All("CWM_Hanger_Cloth_*").size(), 3u);
     EXPECT_FALSE(Kid.See("RCV_Cloth_Basket_Up1.png"));
 

@@ -12,7 +12,7 @@ using testing::UnorderedElementsAre;
 
 std::vector<std::string> Outfit(const Child& Kid)
 {
-    std::vector<std::string> Worn = Kid.Peek_All("Mom_Dressup.json").front().Slots;
+    std::vector<std::string> Worn = Kid.Peek("Mom_Dressup.json").Slots;
     std::erase_if(Worn, [](const std::string& Slot) {
         return std::ranges::none_of(std::array{"Top_", "pant_", "Shoes_", "Bag_"},
                                     [&](const char* Kind) { return Slot.starts_with(Kind); });

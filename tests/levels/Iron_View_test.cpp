@@ -13,7 +13,6 @@ struct Ironing : testing::Test
 {
     Child Kid{At_Level(8, "Iron_View")};
 
-    double Filled() const { return Kid.Peek_All("GCV_Progress_Up.png").front().Percent; }
     bool Shows(std::string_view File) const { return Kid.See(File).has_value(); }
 };
 
@@ -51,13 +50,13 @@ TEST_F(Ironing, The_Iron_Waits_For_A_Cloth_And_Keeps_Its_Strokes_When_Put_Down)
     Kid.Up();
     Kid.Wait(1);
     EXPECT_TRUE(Shows("IV_Iron_Thumb.png"));
-    EXPECT_FALSE(Shows("GCV_Progress_Back.png"));
+    EXPECT_FALSE(Kid.Sees_Bar());
     EXPECT_EQ(Kid.Heard("iron.mp3"), 1);
 
     Kid.Down(Shelf);
     Kid.Wait(0.6);
-    EXPECT_TRUE(Shows("GCV_Progress_Back.png"));
-    EXPECT_NEAR(Filled(), 5 * 5.88, 0.01);
+    EXPECT_TRUE(Kid.Sees_Bar());
+    EXPECT_NEAR(Kid.Bar_Percent(), 5 * 5.88, 0.01);
     EXPECT_EQ(Kid.See("IV_Cloth_Crease_1_1.png")->Opacity, 255 - 5 * 15);
     Kid.Move(Board);
     EXPECT_EQ(Kid.Heard("iron.mp3"), 2);
@@ -71,14 +70,14 @@ TEST_F(Ironing, Ignores_Touches_While_A_Cloth_Leaves_And_Ends_After_The_Fifth)
         Kid.Tap(Shelf);
     }
     EXPECT_EQ(Kid.Heard("Tap_Button.mp3"), 2);
-    EXPECT_NEAR(Filled(), 17 * 5.88, 0.01);
+    EXPECT_NEAR(Kid.Bar_Percent(), 17 * 5.88, 0.01);
 
     Play_Until_Frame(Kid, [&] { return Kid.Praises() == 10; });
     const Seconds Smooth = Kid.Time();
     while (!Level_Is_Over(Kid) && Kid.Time() < Smooth + 10)
         Kid.Tap(Basket);
     EXPECT_NEAR(Kid.Time() - Smooth, 2 + 1 + 5, 0.08);
-    EXPECT_FALSE(Shows("IV_Basket_Cloth_*") || Shows("GCV_Progress_Back.png"));
+    EXPECT_FALSE(Shows("IV_Basket_Cloth_*") || Kid.Sees_Bar());
 }
 
 } // namespace

@@ -57,8 +57,7 @@ TEST_F(Juice, Blender_Cannot_Be_Stopped_Before_The_Juice_Is_Made)
 
 TEST_F(Juice, Jug_Goes_Back_On_The_Blender_And_Pours_Once)
 {
-    Play_Until_Frame(Kid, [&] { return Kid.See("JV_Back_Glass.png").has_value(); });
-    Kid.Up();
+    Play_To_Picture(Kid, "JV_Back_Glass.png");
     const Vec2 Home = Kid.See("JV_Blender_Jug_Back.png")->At;
     Kid.Drag(Home, {150, 800}, 1);
     Kid.Wait(0.3);

@@ -44,7 +44,7 @@ TEST_F(Check_Up, Offers_Only_The_White_Tool_At_Rest_And_Counts_To_97)
 
 TEST_F(Check_Up, Keeps_Her_Lips_On_The_Straw_When_The_Glass_Follows_The_Pill_Quickly)
 {
-    Play_Until_Frame(Kid, [&] { return Kid.See("MCV_Glass_6.png").has_value(); });
+    Play_Until_Seen(Kid, "MCV_Glass_6.png");
     EXPECT_TRUE(Kid.See("MCV_Drink_Lips.png"));
 }
 

@@ -108,7 +108,7 @@ TEST_F(Doctor, Gel_Survives_A_Miss_And_A_Pause_And_Ends_Once_After_51_Rubs)
     Kid.Wait(1.5);
     EXPECT_EQ(Kid.Praises(), 3);
     EXPECT_EQ(Kid.Hand(), Vec2(555, 917));
-    EXPECT_FALSE(Kid.See("GCV_Progress_Back.png"));
+    EXPECT_FALSE(Kid.Sees_Bar());
     EXPECT_TRUE(Kid.See("Settings.png"));
 }
 

@@ -61,8 +61,7 @@ TEST(Meal, Spoon_Is_Taken_Where_The_Hand_Sets_Off)
 TEST(Meal, Spoonful_That_Misses_Goes_Back_Into_The_Bowl)
 {
     Child Kid(At_Level(3));
-    Play_Until_Frame(Kid, [&] { return Kid.See("MEV_Table_Blank_Spoon.png").has_value(); });
-    Kid.Up();
+    Play_To_Picture(Kid, "MEV_Table_Blank_Spoon.png");
     const int Praises = Kid.Praises();
     const auto Soup_Width = [&] { return Kid.See("Bowl_Soup.png")->Box.width; };
     const double Full = Soup_Width();

@@ -8,9 +8,6 @@ namespace {
 struct Spa : testing::Test
 {
     Child Kid{At_Level(4)};
-
-    double Percent() const { return Kid.Peek_All("GCV_Progress_Up.png").front().Percent; }
-    bool Bar_Is_In() const { return Kid.See("GCV_Progress_Back.png").has_value(); }
 };
 
 TEST_F(Spa, Offers_Only_The_White_Tool_And_Keeps_What_Was_Rubbed)
@@ -19,20 +16,20 @@ TEST_F(Spa, Offers_Only_The_White_Tool_And_Keeps_What_Was_Rubbed)
     Kid.Down(Kid.See("MSV_Thumb_Towel.png")->At);
     EXPECT_FALSE(Kid.See("MSV_Towel.png"));
 
-    Play_Until_Frame(Kid, [&] { return Percent() >= 30; });
+    Play_Until_Frame(Kid, [&] { return Kid.Bar_Percent() >= 30; });
     Kid.Up();
     Kid.Tap(Vec2{111, 216});
     EXPECT_EQ(Kid.Heard("Women_Sad.mp3"), 1) << "taken again while it flew back";
     Kid.Wait(1);
-    EXPECT_FALSE(Bar_Is_In());
-    EXPECT_NEAR(Percent(), 4 * 7.7, 0.01);
+    EXPECT_FALSE(Kid.Sees_Bar());
+    EXPECT_NEAR(Kid.Bar_Percent(), 4 * 7.7, 0.01);
     EXPECT_EQ(Kid.Hand(), Vec2(110.93, 236.42));
     EXPECT_EQ(Kid.Praises(), 0);
 }
 
 TEST_F(Spa, Tool_Released_In_Its_Last_Step_Ends_Once_And_Cannot_Be_Taken_Again)
 {
-    Play_Until_Frame(Kid, [&] { return Percent() > 93; });
+    Play_Until_Frame(Kid, [&] { return Kid.Bar_Percent() > 93; });
     Kid.Up();
     while (Kid.Praises() == 0 && Kid.Time() < 60)
         Kid.Tap(Vec2{111, 216});
@@ -40,7 +37,7 @@ TEST_F(Spa, Tool_Released_In_Its_Last_Step_Ends_Once_And_Cannot_Be_Taken_Again)
 
     EXPECT_EQ(Kid.Heard("Tool_Exit.mp3"), 1);
     EXPECT_EQ(Kid.Heard("Women_Sad.mp3"), 1);
-    EXPECT_FALSE(Bar_Is_In());
+    EXPECT_FALSE(Kid.Sees_Bar());
     EXPECT_EQ(Kid.See("MSV_Thumb_Shower.png")->Tint, white);
 }
 
@@ -59,7 +56,7 @@ TEST_F(Spa, Second_Cucumber_May_Go_First_And_An_Eye_Takes_Only_One)
 
 TEST_F(Spa, Takes_Twelve_Tools_And_Opens_The_Popup_Eight_Seconds_After_The_Last)
 {
-    Play_Until_Frame(Kid, [&] { return Kid.See("MSV_Hair_Spray.png") && Percent() == 100; });
+    Play_Until_Frame(Kid, [&] { return Kid.See("MSV_Hair_Spray.png") && Kid.Bar_Percent() == 100; });
     const Seconds Full = Kid.Time();
     ASSERT_TRUE(Kid.Wait_Until([&] { return Level_Is_Over(Kid); }, 10));
     EXPECT_NEAR(Kid.Time() - Full, 8, 0.05);

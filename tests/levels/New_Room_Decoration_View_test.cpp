@@ -10,12 +10,9 @@ struct Baby_Room : testing::Test
 {
     Child Kid{At_Level(13)};
 
-    double Percent() const { return Kid.Peek_All("GCV_Progress_Up.png").front().Percent; }
-
     void Reach(std::string_view File)
     {
-        Play_Until_Frame(Kid, [&] { return Kid.See(File).has_value(); });
-        Kid.Up();
+        Play_To_Picture(Kid, File);
         Kid.Wait(0.6);
     }
 
@@ -79,18 +76,18 @@ TEST_F(Baby_Room, Blower_Keeps_Its_Work_And_Finishes_Once_On_The_Move_After_Its_
     Reach("NRDC_Blower.png");
     const Vec2 Blower = Kid.See("NRDC_Blower.png")->Middle();
     Play_Until_Frame(Kid, [&] { return !Kid.See("NRDC_Water.png"); });
-    EXPECT_NEAR(Percent(), 50 * 100.0 / 51, 0.5);
+    EXPECT_NEAR(Kid.Bar_Percent(), 50 * 100.0 / 51, 0.5);
     Kid.Up();
     Kid.Wait(2);
     EXPECT_FALSE(Kid.Hears_Loop());
-    EXPECT_EQ(Percent(), 100);
+    EXPECT_EQ(Kid.Bar_Percent(), 100);
     EXPECT_EQ(Kid.Praises(), 2);
 
     while (!Kid.See("NRDC_Towel.png") && Kid.Time() < 200)
         Kid.Drag(Blower, Blower + Vec2{5, 0}, 0);
     EXPECT_EQ(Kid.Praises(), 3);
     EXPECT_EQ(Kid.Heard("Vaccume_Sfx.mp3"), 2);
-    EXPECT_FALSE(Kid.See("GCV_Progress_Back.png"));
+    EXPECT_FALSE(Kid.Sees_Bar());
 }
 
 TEST_F(Baby_Room, Keeps_The_Last_Choice_Of_Each_Category_And_Fits_The_Baby_To_Her_Cradle)

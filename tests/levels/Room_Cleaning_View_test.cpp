@@ -15,7 +15,6 @@ struct Room_Cleaning : testing::Test
 {
     Child Kid{At_Level(5)};
 
-    double Bar() const { return Kid.Peek_All("GCV_Progress_Up.png").front().Percent; }
     double Tilt(std::string_view File) const { return Kid.See(File)->Rotation; }
 };
 
@@ -41,7 +40,7 @@ TEST_F(Room_Cleaning, A_Toy_Goes_Only_Into_The_Toy_Basket_And_Only_Once_That_Is_
 TEST_F(Room_Cleaning, Takes_The_Higher_Of_Two_Objects_And_Points_At_Its_Basket_When_That_Comes)
 {
     Kid.Down({380, 370});
-    ASSERT_TRUE(Kid.Peek_All("RCV_Object_9.png").front().Box.contains(Kid.Finger()));
+    ASSERT_TRUE(Kid.Peek("RCV_Object_9.png").Box.contains(Kid.Finger()));
     EXPECT_EQ(Kid.See("RCV_Object_12.png")->At, Kid.Finger());
     Kid.Wait(2.5);
     EXPECT_LT((Kid.Hand().value() - Clothes_Mouth).length(), 0.01);
@@ -49,25 +48,25 @@ TEST_F(Room_Cleaning, Takes_The_Higher_Of_Two_Objects_And_Points_At_Its_Basket_W
 
 TEST_F(Room_Cleaning, Vacuum_Stays_On_The_Floor_And_Keeps_What_It_Took_When_Put_Down)
 {
-    Play_Until_Frame(Kid, [&] { return Bar() >= 25; });
+    Play_Until_Frame(Kid, [&] { return Kid.Bar_Percent() >= 25; });
     Kid.Move({320, 900});
     EXPECT_EQ(Kid.See("RCV_Vaccum_Cleaner.png")->At, Vec2(320, 500));
     Kid.Up();
     Kid.Wait(1);
     EXPECT_FALSE(Kid.Hears_Loop());
-    EXPECT_TRUE(Kid.See("GCV_Progress_Back.png"));
+    EXPECT_TRUE(Kid.Sees_Bar());
 
     const int Slides = Kid.Heard("Panel*");
     Kid.Down({520, 250});
     EXPECT_TRUE(Kid.Hears_Loop("Vaccume_Sfx.mp3"));
     EXPECT_EQ(Kid.Heard("Panel*"), Slides);
-    EXPECT_EQ(Bar(), 25);
+    EXPECT_EQ(Kid.Bar_Percent(), 25);
     EXPECT_EQ(Kid.See("RCV_Dirt.png")->Opacity, 255 - 4 * 13);
 }
 
 TEST_F(Room_Cleaning, Duster_Lands_Where_It_Stands)
 {
-    Play_Until_Frame(Kid, [&] { return Kid.See("RCV_Broom.png").has_value(); });
+    Play_Until_Seen(Kid, "RCV_Broom.png");
     Kid.Wait(1.5);
     const Vec2 Home = Kid.See("RCV_Broom.png")->Middle();
     Kid.Drag(Home, Home - Vec2{100, 0});
@@ -82,7 +81,7 @@ TEST_F(Room_Cleaning, Tool_Released_In_Its_Last_Rub_Ends_Once_And_Cannot_Be_Take
                                                      {"RCV_Towel.png", 17, {550, 220}}};
     for (const auto& [File, Rubs, Home] : Tools) {
         SCOPED_TRACE(File);
-        Play_Until_Frame(Kid, [&] { return Bar() > 100.01 - 100.0 / Rubs && Bar() < 100; });
+        Play_Until_Frame(Kid, [&] { return Kid.Bar_Percent() > 100.01 - 100.0 / Rubs && Kid.Bar_Percent() < 100; });
         ASSERT_TRUE(Kid.See(File));
         const int Praises = Kid.Praises(), Taps = Kid.Heard("Tap_Button.mp3"), Returns = Kid.Heard("Tool_Exit.mp3");
         for (const Seconds End = Kid.Time() + 1.6; Kid.Time() < End;)
@@ -91,7 +90,7 @@ TEST_F(Room_Cleaning, Tool_Released_In_Its_Last_Rub_Ends_Once_And_Cannot_Be_Take
         EXPECT_EQ(Kid.Praises(), Praises + 1);
         EXPECT_EQ(Kid.Heard("Tap_Button.mp3"), Taps);
         EXPECT_EQ(Kid.Heard("Tool_Exit.mp3"), Returns + 1);
-        EXPECT_FALSE(Kid.See(File) || Kid.See("GCV_Progress_Back.png") || Kid.Hears_Loop());
+        EXPECT_FALSE(Kid.See(File) || Kid.Sees_Bar() || Kid.Hears_Loop());
     }
     EXPECT_FALSE(Kid.See("RCV_Dirt.png") || Kid.See("RCV_Web_*") || Kid.See("RCV_Bedsheet_Crease.png"));
 }

@@ -12,7 +12,7 @@ struct Sandwich : testing::Test
 {
     Child Kid{At_Level(3, "Sandwich_View")};
 
-    int Cheese() const { return Kid.Peek_All("MEV_Spread_Cheese.png").front().Opacity; }
+    int Cheese() const { return Kid.Peek("MEV_Spread_Cheese.png").Opacity; }
 };
 
 TEST_F(Sandwich, Layer_Must_Land_Near_The_Middle_Of_The_Plate)

@@ -13,8 +13,7 @@ struct Shoes : testing::Test
 {
     Child Kid{At_Level(10, "Shoes_Clean")};
 
-    int Mud() const { return Kid.Peek_All("SC_Dirt_1.png").front().Opacity; }
-    double Percent() const { return Kid.Peek_All("GCV_Progress_Up.png").front().Percent; }
+    int Mud() const { return Kid.Peek("SC_Dirt_1.png").Opacity; }
 };
 
 TEST_F(Shoes, Offers_Only_The_White_Tool_And_Keeps_What_Was_Rubbed)
@@ -30,7 +29,7 @@ TEST_F(Shoes, Offers_Only_The_White_Tool_And_Keeps_What_Was_Rubbed)
     Kid.Down(First_Panel);
     EXPECT_TRUE(Kid.See("SC_Use_1.png"));
     EXPECT_EQ(Mud(), 255 - 5 * 15);
-    EXPECT_NEAR(Percent(), 5 * 5.88, 0.01);
+    EXPECT_NEAR(Kid.Bar_Percent(), 5 * 5.88, 0.01);
 }
 
 TEST_F(Shoes, Brush_Released_In_Its_Last_Rub_Ends_Once_And_Gives_The_Hud_Back)
@@ -41,7 +40,7 @@ TEST_F(Shoes, Brush_Released_In_Its_Last_Rub_Ends_Once_And_Gives_The_Hud_Back)
         Kid.Tap(First_Panel);
     EXPECT_EQ(Kid.Praises(), 1);
     EXPECT_EQ(Kid.Heard("Tool_Exit.mp3"), 0);
-    EXPECT_EQ(Percent(), 0);
+    EXPECT_EQ(Kid.Bar_Percent(), 0);
     EXPECT_EQ(Kid.See("SC_Panel_2.png")->Tint, white);
     EXPECT_TRUE(Kid.See("Settings.png"));
 }

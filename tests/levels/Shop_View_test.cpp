@@ -39,7 +39,7 @@ struct Shops : testing::TestWithParam<Shop_Case>
     // Where the hand first shows.
     Vec2 Wanted_Place()
     {
-        EXPECT_TRUE(Kid.Wait_Until([&] { return Kid.Hand().has_value(); }, 6));
+        EXPECT_TRUE(Kid.Wait_For_Hand(6));
         return Kid.Hand().value_or(Vec2{});
     }
 
@@ -123,7 +123,7 @@ TEST_P(Shops_With_An_Arrow, Sell_Each_Thing_Once_And_Then_She_Leaves)
     EXPECT_EQ(Bought(), GetParam().Stock);
     EXPECT_EQ(std::ssize(Wishes), GetParam().Stock);
 
-    EXPECT_FALSE(Kid.Wait_Until([&] { return Kid.Hand().has_value(); }, 7)) << "points at an empty shelf";
+    EXPECT_FALSE(Kid.Wait_For_Hand(7)) << "points at an empty shelf";
     EXPECT_FALSE(Kid.See("Mom_Dressup.json"));
     EXPECT_FALSE(Kid.See(GetParam().Goods));
     EXPECT_EQ(Kid.Heard("View_Done_Particle.mp3"), 1);

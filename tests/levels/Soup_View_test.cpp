@@ -12,19 +12,13 @@ constexpr Vec2 Bowl{524, 431};
 struct Soup : testing::Test
 {
     Child Kid{At_Level(3, "Soup_View")};
-
-    void Play_Until_Seen(std::string_view File)
-    {
-        Play_Until_Frame(Kid, [&] { return Kid.See(File).has_value(); });
-        Kid.Up();
-    }
     bool Hand_Is_At(Vec2 Place) const { return Kid.Hand() && (*Kid.Hand() - Place).length() < 0.01; }
-    Seen Mixture() const { return Kid.Peek_All("MEV_Pan_Mixture_*").front(); }
+    Seen Mixture() const { return Kid.Peek("MEV_Pan_Mixture_*"); }
 };
 
 TEST_F(Soup, Tomato_Taken_Before_Its_Hint_Drops_Only_In_The_Pan_And_Only_Once)
 {
-    Play_Until_Seen("Soup_View_Tometo_Bowl.png");
+    Play_To_Picture(Kid, "Soup_View_Tometo_Bowl.png");
     Kid.Tap(Knob);
     EXPECT_TRUE(Kid.Hears_Loop("Fire.mp3"));
     Kid.Wait(0.2);
@@ -43,7 +37,7 @@ TEST_F(Soup, Tomato_Taken_Before_Its_Hint_Drops_Only_In_The_Pan_And_Only_Once)
 
 TEST_F(Soup, Stirring_Mixes_In_Fifty_One_Moves_And_Then_Cooks_At_Its_Own_Pace)
 {
-    Play_Until_Seen("Soup_Spoon.png");
+    Play_To_Picture(Kid, "Soup_Spoon.png");
     Kid.Wait(1);
     Kid.Down({550, 400});
     Kid.Wait(0.4);
@@ -68,7 +62,7 @@ TEST_F(Soup, Stirring_Mixes_In_Fifty_One_Moves_And_Then_Cooks_At_Its_Own_Pace)
 
 TEST_F(Soup, Pan_That_Misses_The_Bowl_Goes_Back_On_The_Stove)
 {
-    Play_Until_Seen("Soup_Bowl_Back.png");
+    Play_To_Picture(Kid, "Soup_Bowl_Back.png");
     Kid.Wait(1);
     EXPECT_FALSE(Kid.Hears_Loop());
     Kid.Drag(Pan, {150, 900}, 0.5);

@@ -18,8 +18,6 @@ struct Newborn : testing::Test
     Child Kid{At_Level(7)};
 
     bool Has(std::string_view Slot) const { return std::ranges::count(Kid.See("Boy.json")->Slots, Slot) == 1; }
-    double Percent() const { return Kid.Peek_All("GCV_Progress_Up.png").front().Percent; }
-    bool Bar_Is_In() const { return Kid.See("GCV_Progress_Back.png").has_value(); }
 
     void Play_Until_Offered(std::string_view File)
     {
@@ -76,38 +74,37 @@ TEST_F(Newborn, Towel_Taken_Again_Starts_Afresh_And_Ends_Once_When_Released_In_I
     Play_Until_Offered("TDV_Panel_Item_1.png");
     const int Praises = Kid.Praises();
     Kid.Tap("TDV_Panel_Item_2.png");
-    EXPECT_TRUE(Kid.See("Settings.png") && !Bar_Is_In());
+    EXPECT_TRUE(Kid.See("Settings.png") && !Kid.Sees_Bar());
 
     Kid.Down(On_Towel);
     Wipe(5);
     Kid.Move(Below_Nose + Vec2{5, 0}); // too soon to count
     Kid.Up();
     Kid.Wait(2);
-    EXPECT_FALSE(Bar_Is_In());
+    EXPECT_FALSE(Kid.Sees_Bar());
     EXPECT_EQ(Kid.See("TDV_Nose_Dirt.png")->Opacity, 255 - 5 * 15);
     EXPECT_EQ(Kid.See("Boy.json")->Animation, "idle_Normal");
 
     Kid.Down(On_Towel);
     Wipe(16);
     Kid.Wait(0.3);
-    EXPECT_NEAR(Percent(), 1600.0 / 17, 0.01);
+    EXPECT_NEAR(Kid.Bar_Percent(), 1600.0 / 17, 0.01);
     Wipe(1);
     Kid.Up();
     Kid.Tap(On_Towel);
     Kid.Wait(1);
     EXPECT_EQ(Kid.Praises(), Praises + 1);
-    EXPECT_FALSE(Bar_Is_In());
+    EXPECT_FALSE(Kid.Sees_Bar());
     EXPECT_EQ(Kid.See("TDV_Panel_Item_2.png")->Tint, white);
 
-    Play_Until_Frame(Kid, [&] { return Kid.See("TDV_Spread_oil_Rub_Hand.png").has_value(); });
+    Play_Until_Seen(Kid, "TDV_Spread_oil_Rub_Hand.png");
     Kid.Wait(0.6);
-    EXPECT_TRUE(Bar_Is_In());
+    EXPECT_TRUE(Kid.Sees_Bar());
 }
 
 TEST_F(Newborn, Oil_Takes_Fifty_One_Rubs_However_Often_The_Hand_Is_Lifted)
 {
-    Play_Until_Frame(Kid, [&] { return Kid.See("TDV_Spread_oil.png").has_value(); });
-    Kid.Up();
+    Play_To_Picture(Kid, "TDV_Spread_oil.png");
     Kid.Wait(5);
     const auto Rub = [&](int Times) {
         Kid.Down({330, 640});
@@ -118,11 +115,11 @@ TEST_F(Newborn, Oil_Takes_Fifty_One_Rubs_However_Often_The_Hand_Is_Lifted)
         Kid.Wait(1.5);
     };
     Rub(50);
-    EXPECT_TRUE(Bar_Is_In());
+    EXPECT_TRUE(Kid.Sees_Bar());
     EXPECT_FALSE(Kid.See("TDV_Spread_oil_Rub_Hand.png") || Kid.See("TDV_Panel_Item_4.png"));
     Rub(1);
-    EXPECT_EQ(Percent(), 100);
-    EXPECT_FALSE(Bar_Is_In() || Kid.See("TDV_Panel_Item_1.png"));
+    EXPECT_EQ(Kid.Bar_Percent(), 100);
+    EXPECT_FALSE(Kid.Sees_Bar() || Kid.See("TDV_Panel_Item_1.png"));
     EXPECT_EQ(Kid.See("TDV_Panel_Item_4.png")->Tint, white);
 }
 

@@ -3,13 +3,7 @@
 namespace tindrel {
 namespace {
 
-void Move(Child& Kid)
-{
-    if (const auto Hand = Kid.Hand())
-        Kid.Carry_To_Hand(*Hand);
-}
-
-const Enrolled Beans({.Scene = "BF_Beans_Juice_Making", .Level = 9, .Move = Move});
+const Enrolled Beans({.Scene = "BF_Beans_Juice_Making", .Level = 9, .Move = Carry_What_The_Hand_Taps});
 
 } // namespace
 } // namespace tindrel

@@ -3,13 +3,7 @@
 namespace tindrel {
 namespace {
 
-void Move(Child& Kid)
-{
-    if (const auto Hand = Kid.Hand())
-        Kid.Carry_To_Hand(*Hand);
-}
-
-const Enrolled Bottle({.Scene = "BF_Milk_View", .Level = 9, .Move = Move});
+const Enrolled Bottle({.Scene = "BF_Milk_View", .Level = 9, .Move = Carry_What_The_Hand_Taps});
 
 } // namespace
 } // namespace tindrel

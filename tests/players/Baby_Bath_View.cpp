@@ -31,10 +31,9 @@ void Move(Child& Kid)
     if (!Tool || !(Kid.See("BBV_Soap_Use.png") || Kid.See("BBV_Towel_Use.png")))
         return;
 
-    // The HUD is hidden for as long as a tool is in use.
     Kid.Down(Tool->At);
     const Vec2 Corner = Kid.Spot(Girl.origin());
-    Kid.Scrub({Corner.x, Corner.y, Girl.width, Girl.height}, [&] { return Kid.See("Settings.png").has_value(); });
+    Kid.Scrub({Corner.x, Corner.y, Girl.width, Girl.height}, [&] { return Kid.Holds_Nothing(); });
     Kid.Up();
 }
 

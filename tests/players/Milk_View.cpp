@@ -3,13 +3,7 @@
 namespace tindrel {
 namespace {
 
-void Move(Child& Kid)
-{
-    if (const auto Hand = Kid.Hand())
-        Kid.Carry_To_Hand(*Hand);
-}
-
-const Enrolled Milk({.Scene = "Milk_View", .Level = 3, .Move = Move});
+const Enrolled Milk({.Scene = "Milk_View", .Level = 3, .Move = Carry_What_The_Hand_Taps});
 
 } // namespace
 } // namespace tindrel

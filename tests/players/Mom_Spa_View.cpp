@@ -32,8 +32,7 @@ std::vector<Vec2> Way_To_Go(Child& Kid)
 
 void Move(Child& Kid)
 {
-    // The HUD is hidden for as long as a tool is in use.
-    const auto Hand_Is_Empty = [&] { return Kid.See("Settings.png").has_value(); };
+    const auto Hand_Is_Empty = [&] { return Kid.Holds_Nothing(); };
     const auto Offered = Kid.Hand();
     if (!Offered)
         return;

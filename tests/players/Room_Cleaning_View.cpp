@@ -3,12 +3,6 @@
 namespace tindrel {
 namespace {
 
-// The HUD is hidden for as long as a tool is in use.
-bool Hands_Are_Empty(const Child& Kid)
-{
-    return Kid.See("Settings.png").has_value();
-}
-
 // To and fro along the hand's way, for a while.
 void Vacuum(Child& Kid)
 {
@@ -17,7 +11,7 @@ void Vacuum(Child& Kid)
         return;
     Kid.Down(Way->first);
     Kid.Rub(
-        {Way->second, Way->first}, [&] { return Hands_Are_Empty(Kid); }, 3);
+        {Way->second, Way->first}, [&] { return Kid.Holds_Nothing(); }, 3);
     Kid.Up();
 }
 
@@ -25,10 +19,10 @@ void Vacuum(Child& Kid)
 void Wipe(Child& Kid, Vec2 Tool)
 {
     Kid.Down(Tool);
-    if (!Hands_Are_Empty(Kid) && Kid.Wait_Until([&] { return Kid.Hand().has_value(); }, 0.5)) {
+    if (!Kid.Holds_Nothing() && Kid.Wait_For_Hand(0.5)) {
         const Vec2 Mess = *Kid.Hand();
         Kid.Rub(
-            {Mess - Vec2{20, 0}, Mess + Vec2{20, 0}}, [&] { return Hands_Are_Empty(Kid); }, 7);
+            {Mess - Vec2{20, 0}, Mess + Vec2{20, 0}}, [&] { return Kid.Holds_Nothing(); }, 7);
     }
     Kid.Up();
 }

@@ -14,7 +14,7 @@ void Move(Child& Kid)
 
     // The hand swings over the bread until the knife gets there.
     Kid.Down(*Hand);
-    if (Kid.Wait_Until([&] { return Kid.Hand().has_value(); }, 0.5)) {
+    if (Kid.Wait_For_Hand(0.5)) {
         const Vec2 Left = *Kid.Hand();
         Kid.Wait(1);
         Kid.Rub({Kid.Hand().value_or(Left), Left}, [&] { return !Kid.See("MEV_Plate_Move_Item_6.png"); });

@@ -10,9 +10,8 @@ void Move(Child& Kid)
         return;
     const auto [Tool, Shoe] = *Way;
     Kid.Down(Tool);
-    // The HUD is hidden for as long as a tool is in use.
     Kid.Rub(
-        {Shoe, Tool}, [&] { return Kid.See("Settings.png").has_value(); }, 8);
+        {Shoe, Tool}, [&] { return Kid.Holds_Nothing(); }, 8);
     Kid.Up();
 }
 

@@ -3,11 +3,10 @@
 namespace tindrel {
 namespace {
 
-// The HUD is hidden for as long as a tool is held.
 void Rub_Until_Done(Child& Kid, Vec2 Place)
 {
     const Vec2 Side{25, 0};
-    Kid.Rub({Place - Side, Place + Side}, [&] { return Kid.See("Settings.png").has_value(); });
+    Kid.Rub({Place - Side, Place + Side}, [&] { return Kid.Holds_Nothing(); });
 }
 
 void Move(Child& Kid)

@@ -9,7 +9,7 @@ std::optional<Vec2> Target(Child& Kid)
     for (const Seen& Item : Kid.See_All("YV_Item_*"))
         if (Item.Tint != white)
             return Item.At;
-    Kid.Wait_Until([&] { return Kid.Hand().has_value(); }, 1);
+    Kid.Wait_For_Hand(1);
     return Kid.Hand();
 }
 
@@ -19,8 +19,7 @@ void Move(Child& Kid)
     if (!Hand)
         return;
     Kid.Down(*Hand);
-    // The HUD is hidden while something is held.
-    if (const auto Goal = Kid.See("Settings.png") ? std::nullopt : Target(Kid))
+    if (const auto Goal = Kid.Holds_Nothing() ? std::nullopt : Target(Kid))
         Kid.Slide_To(*Goal);
     Kid.Up();
 }

@@ -266,7 +266,7 @@ TEST_F(Hud, Leaving_Scene_Opens_No_Popup_And_Leaves_No_Loop)
     Running().Frame.Finish_Level();
     Running().run(wait(5), call([] { audio().loop("ClockSound.mp3"); }));
     Kid->Wait(4.5);
-    Running().Frame.Hand_Over(Bare_Scene::createSubScene);
+    Running().Frame.Hand_Over_After(0, Bare_Scene::createSubScene);
     Kid->Wait_For_Scene("Sub_Scene");
     EXPECT_FALSE(PopupOpen);
     EXPECT_FALSE(Kid->Hears_Loop());

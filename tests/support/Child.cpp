@@ -113,7 +113,7 @@ std::optional<std::pair<Vec2, Vec2>> Child::Watch_Hand()
         End = Now.value_or(End);
         return !Now;
     };
-    if (!Wait_Until(Has_Faded, 2) || !Wait_Until([&] { return Hand().has_value(); }, 1.5))
+    if (!Wait_Until(Has_Faded, 2) || !Wait_For_Hand(1.5))
         return std::nullopt;
     return std::pair{*Hand(), End};
 }
@@ -163,6 +163,11 @@ bool Child::Wait_Until(const Condition& Done, Seconds Limit)
         if (Time() >= End)
             return false;
     return true;
+}
+
+bool Child::Wait_For_Hand(Seconds Limit)
+{
+    return Wait_Until([this] { return Hand().has_value(); }, Limit);
 }
 
 void Child::Wait_For_Scene(std::string_view Name, Seconds Limit)
@@ -223,7 +228,7 @@ void Child::Drag(Vec2 From, Vec2 To, Seconds Length)
 void Child::Carry_To_Hand(Vec2 From)
 {
     Down(From);
-    if (Wait_Until([this] { return Hand().has_value(); }, 0.5))
+    if (Wait_For_Hand(0.5))
         Slide_To(*Hand());
     Up();
 }

@@ -38,6 +38,9 @@ public:
     std::vector<Seen> See_All(std::string_view File = "*") const;
     // The frontmost of those.
     std::optional<Seen> See(std::string_view File) const;
+    // The HUD is hidden for as long as something is held.
+    bool Holds_Nothing() const { return See("Settings.png").has_value(); }
+    bool Sees_Bar() const { return See("GCV_Progress_Back.png").has_value(); }
     // The fingertip of the pointing hand, while it is shown.
     std::optional<Vec2> Hand() const;
     // Watches the hand until it has shown its whole way, and tells the ends: the same point for a tap.
@@ -52,6 +55,7 @@ public:
     void Wait(Seconds Time);
     // False if it did not come true in that time.
     bool Wait_Until(const Condition& Done, Seconds Limit);
+    bool Wait_For_Hand(Seconds Limit);
     // Throws unless the scene is there and takes touches within that time.
     void Wait_For_Scene(std::string_view Name, Seconds Limit = 20);
     Seconds Time() const { return Game.Time(); }
@@ -80,6 +84,9 @@ public:
 
     // As See_All, with what is hidden or off the screen too.
     std::vector<Seen> Peek_All(std::string_view File) const;
+    // The hindmost of those. Throws if there is none.
+    Seen Peek(std::string_view File) const { return Peek_All(File).at(0); }
+    double Bar_Percent() const { return Peek("GCV_Progress_Up.png").Percent; }
     int Count(Game_Event::Kind What, std::string_view Name = "*") const;
     int Heard(std::string_view File) const { return Count(Game_Event::Effect, File); }
     int Praises() const { return Heard("Appriciation_*"); }

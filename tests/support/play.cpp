@@ -151,6 +151,17 @@ void Play_Until_Frame(Child& Kid, const Child::Condition& Done)
     Kid.After_Frame = Before;
 }
 
+void Play_Until_Seen(Child& Kid, std::string_view File)
+{
+    Play_Until_Frame(Kid, [&] { return Kid.See(File).has_value(); });
+}
+
+void Play_To_Picture(Child& Kid, std::string_view File)
+{
+    Play_Until_Seen(Kid, File);
+    Kid.Up();
+}
+
 void Play_To_Scene(Child& Kid, std::string_view Scene)
 {
     Play_Until_Frame(Kid, [&] { return Kid.Scene() == Scene; });

@@ -46,6 +46,9 @@ void Carry_What_The_Hand_Taps(Child& Kid);
 void Play_Until(Child& Kid, const Child::Condition& Done);
 // Stops at the very frame, with the finger where it is.
 void Play_Until_Frame(Child& Kid, const Child::Condition& Done);
+void Play_Until_Seen(Child& Kid, std::string_view File);
+// These two lift the finger then.
+void Play_To_Picture(Child& Kid, std::string_view File);
 void Play_To_Scene(Child& Kid, std::string_view Scene);
 void Play_Level(Child& Kid);
 // From a level that is over, by the popup's list button or the exit popup.
