@@ -66,6 +66,10 @@ void FIR_CONFIG::Firebase_Init()
         if (Shown[Place])
             Show_Lvl_Thumb[++Total_Show_Lvl] = Order[Place];
     }
+    // A visibility that hides everything would leave the child an empty list: then every level of the order shows.
+    if (Total_Show_Lvl == 0)
+        for (int Place = 0; Place < Total_Level; ++Place)
+            Show_Lvl_Thumb[++Total_Show_Lvl] = Order[Place];
 }
 
 bool FIR_CONFIG::Split_Hide_Show_Lvl()

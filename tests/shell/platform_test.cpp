@@ -137,11 +137,14 @@ TEST_F(Platform, RemoteStringsOrderAndHideTheLevels)
         return Order;
     };
     const Numbers Defaults{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    const Numbers Reversed(Defaults.rbegin(), Defaults.rend());
 
     const std::tuple<std::string, std::string, Numbers> Cases[]{
         {"", "", Defaults},
         {All, First_Two, {14, 13}},
-        {All, "", {}},
+        {All, "", Reversed},
+        {All, "True,false,TRUE, true,true ,,", Reversed},
+        {All, std::string(13, ',') + "false,true", Reversed},
         {All, "True,true,false, true,,true", {13, 9}},
         {All, std::string(13, ',') + "true,true", {1}},
         {All + ',', First_Two, {14, 13}},
@@ -191,6 +194,7 @@ TEST_F(Platform, HostileRemoteStringsStillGiveAListOfLevels)
         }
         SCOPED_TRACE(testing::PrintToString(Phone.Given));
         const Numbers Shown = Levels_Shown(Phone.Given["Show_Level_call:0"], Phone.Given["Show_Level_call:2"]);
+        EXPECT_FALSE(Shown.empty());
         for (const int Level : Shown)
             EXPECT_TRUE(Level >= 1 && Level <= Total_Level && std::ranges::count(Shown, Level) == 1);
         EXPECT_TRUE(std::isfinite(Full_AD_Delay) && std::isfinite(Banner_AD_Delay));
