@@ -21,9 +21,10 @@ TEST(Whole_Game, Plays_From_The_Launch_Through_All_Levels_In_One_Run)
 class Every_Level : public testing::TestWithParam<int>
 {
 protected:
-    static void Play_From_The_List(const Headless_Options& Options)
+    static void Play_From_The_List(const Headless_Options& Options, Aim Aiming = {})
     {
         Child Kid(Options);
+        Kid.Aiming = Aiming;
         Launch_To_List(Kid);
         Choose_Level(Kid, GetParam());
         Play_Level(Kid);
@@ -50,6 +51,17 @@ TEST_P(Every_Level, Ends_On_A_Tall_Phone)
 TEST_P(Every_Level, Ends_Under_A_Banner_With_Interstitials_Due)
 {
     Play_From_The_List({.Answers = {{"bannerHeight", "100"}, {"isConnectedToInternet", "true"}}, .Seed = 4});
+}
+
+// She cannot aim to a unit: a tap on the hand's finger and a drop a little off the end of its way still work.
+TEST_P(Every_Level, Ends_When_She_Touches_Up_The_Finger_And_Lets_Go_Short)
+{
+    Play_From_The_List({.Seed = 5}, {.Up_The_Finger = 12, .Past_The_End = -19});
+}
+
+TEST_P(Every_Level, Ends_When_She_Lets_Go_Beyond_The_Hand)
+{
+    Play_From_The_List({.Seed = 6}, {.Past_The_End = 19});
 }
 
 std::set<int> Levels_With_Players()
