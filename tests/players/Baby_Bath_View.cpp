@@ -22,7 +22,7 @@ void Play_With_Toys(Child& Kid)
 void Move(Child& Kid)
 {
     if (const auto Hand = Kid.Hand())
-        return Kid.Tap(*Hand);
+        return Kid.Tap(Kid.On_Hand(*Hand));
     if (Kid.See("BBV_Table.png")) {
         Kid.Wait(1);
         return Play_With_Toys(Kid);

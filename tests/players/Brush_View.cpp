@@ -23,13 +23,13 @@ void Move(Child& Kid)
         const auto Way = Kid.Watch_Hand();
         if (!Way)
             return;
-        Kid.Down(Way->first);
+        Kid.Down(Kid.On_Hand(Way->first));
         Kid.Rub(
             {Way->second, Way->first}, [&] { return !Kid.See("BV_Mouth_Bubble.png"); }, 10);
         Kid.Up();
     } else if (const auto Brush = Kid.See("BV_Brush_Use.png")) {
         const auto Stroke = Brush_Stroke(Kid, Brush->At);
-        Kid.Down(Stroke.front());
+        Kid.Down(Kid.On_Hand(Stroke.front()));
         Kid.Rub(
             Stroke, [&] { return !Kid.Hears_Loop("brush.mp3"); }, 6);
         Kid.Up();

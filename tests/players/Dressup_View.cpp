@@ -21,9 +21,12 @@ int Something_New(const Child& Kid, const char* Slot)
     return 1;
 }
 
-// Nothing shows which kinds have been tried, so she changes the whole outfit and waits for the arrow.
+// The hand points at a first top. Nothing shows which kinds have been tried, so she changes the whole outfit and
+// waits for the arrow.
 void Move(Child& Kid)
 {
+    if (const auto Hand = Kid.Hand())
+        return Kid.Tap(Kid.On_Hand(*Hand));
     for (std::size_t Kind = 0; Kind < Thumbs.size(); ++Kind) {
         if (const auto Thumb = Kid.See(Numbered(Thumbs[Kind], Something_New(Kid, Mother::Garments[Kind].Slot))))
             Kid.Tap(Thumb->At + Vec2{15, 0}); // its left is behind its neighbour

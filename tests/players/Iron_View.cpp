@@ -9,7 +9,7 @@ void Iron(Child& Kid)
     const auto Way = Kid.Watch_Hand();
     if (!Way)
         return;
-    Kid.Down(Way->first);
+    Kid.Down(Kid.On_Hand(Way->first));
     const auto One_End = Kid.Hand();
     Kid.Wait(1);
     if (const auto Other_End = Kid.Hand(); One_End && Other_End)

@@ -4,13 +4,7 @@ namespace tindrel {
 namespace {
 
 // A tap is a carry that picks nothing up.
-void Move(Child& Kid)
-{
-    if (const auto Way = Kid.Watch_Hand())
-        Kid.Carry_To_Hand(Way->first);
-}
-
-const Enrolled Juice({.Scene = "Juice_View", .Level = 3, .Move = Move});
+const Enrolled Juice({.Scene = "Juice_View", .Level = 3, .Move = Carry_As_The_Hand_Shows});
 
 } // namespace
 } // namespace tindrel

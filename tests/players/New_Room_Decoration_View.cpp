@@ -10,12 +10,14 @@ void Clean(Child& Kid)
     const auto Way = Kid.Watch_Hand();
     if (!Way)
         return;
-    Kid.Down(Way->first);
-    Kid.Slide_To(Way->second);
+    const Vec2 From = Kid.On_Hand(Way->first);
+    Kid.Down(From);
+    Kid.Slide_To(Kid.Let_Go_At(From, Kid.On_Hand(Way->second)));
     for (int Stains = 0; Stains < 3 && Kid.Hand(); ++Stains) {
         const Vec2 Stain = *Kid.Hand();
+        const Vec2 On_It = Kid.On_Hand(Stain);
         const auto Hand_Has_Left = [&] { return !Kid.Hand() || (*Kid.Hand() - Stain).length() > 20; };
-        Kid.Rub({Stain - Vec2{10, 0}, Stain + Vec2{10, 0}}, Hand_Has_Left, 8);
+        Kid.Rub({On_It - Vec2{10, 0}, On_It + Vec2{10, 0}}, Hand_Has_Left, 8);
     }
     Kid.Slide_To(Kid.Finger() + Vec2{10, 0});
 }

@@ -9,7 +9,7 @@ void Vacuum(Child& Kid)
     const auto Way = Kid.Watch_Hand();
     if (!Way)
         return;
-    Kid.Down(Way->first);
+    Kid.Down(Kid.On_Hand(Way->first));
     Kid.Rub(
         {Way->second, Way->first}, [&] { return Kid.Holds_Nothing(); }, 3);
     Kid.Up();
@@ -33,13 +33,13 @@ void Move(Child& Kid)
     if (!Hand)
         return;
     if (Kid.See("RCV_Toy_Basket_Up.png"))
-        Kid.Carry_To_Hand(*Hand);
+        Kid.Carry_To_Hand(Kid.On_Hand(*Hand));
     else if (Kid.See("RCV_Vaccum_Cleaner.png"))
         Vacuum(Kid);
     else if (Kid.See("RCV_Broom.png") || Kid.See("RCV_Towel.png"))
-        Wipe(Kid, *Hand);
+        Wipe(Kid, Kid.On_Hand(*Hand));
     else
-        Kid.Tap(*Hand);
+        Kid.Tap(Kid.On_Hand(*Hand));
 }
 
 const Enrolled Room({.Scene = "Room_Cleaning_View", .Level = 5, .Move = Move});

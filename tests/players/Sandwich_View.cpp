@@ -10,10 +10,10 @@ void Move(Child& Kid)
     if (!Hand || !Item || !Item->Box.contains(*Hand))
         return;
     if (Item->File != "MEV_Plate_Item_6.png")
-        return Kid.Carry_To_Hand(*Hand);
+        return Kid.Carry_To_Hand(Kid.On_Hand(*Hand));
 
     // The hand swings over the bread until the knife gets there.
-    Kid.Down(*Hand);
+    Kid.Down(Kid.On_Hand(*Hand));
     if (Kid.Wait_For_Hand(0.5)) {
         const Vec2 Left = *Kid.Hand();
         Kid.Wait(1);

@@ -9,7 +9,7 @@ void Move(Child& Kid)
     if (!Way)
         return;
     const auto [Tool, Shoe] = *Way;
-    Kid.Down(Tool);
+    Kid.Down(Kid.On_Hand(Tool));
     Kid.Rub(
         {Shoe, Tool}, [&] { return Kid.Holds_Nothing(); }, 8);
     Kid.Up();

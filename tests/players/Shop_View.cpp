@@ -3,16 +3,10 @@
 namespace tindrel {
 namespace {
 
-// The hand goes from the wanted thing to the trolley.
-void Move(Child& Kid)
-{
-    if (const auto Way = Kid.Watch_Hand(); Way && Way->first != Way->second)
-        Kid.Drag(Way->first, Way->second);
-}
-
-const Enrolled Fruit({.Scene = "Fruit_Collection_View", .Level = 1, .Move = Move});
-const Enrolled Food({.Scene = "Food_Collection_View", .Level = 1, .Move = Move});
-const Enrolled Toys({.Scene = "Toy_Collection_View", .Level = 1, .Move = Move});
+// The hand goes from the wanted thing to the trolley, and shows nothing else.
+const Enrolled Fruit({.Scene = "Fruit_Collection_View", .Level = 1, .Move = Copy_The_Hand});
+const Enrolled Food({.Scene = "Food_Collection_View", .Level = 1, .Move = Copy_The_Hand});
+const Enrolled Toys({.Scene = "Toy_Collection_View", .Level = 1, .Move = Copy_The_Hand});
 
 } // namespace
 } // namespace tindrel

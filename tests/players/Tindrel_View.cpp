@@ -13,21 +13,23 @@ void Move(Child& Kid)
 {
     // The oil has no hint once its rub has begun.
     if (const auto Oil = Kid.See("TDV_Spread_oil.png")) {
-        Kid.Down(Kid.Hand().value_or(Oil->At));
+        const auto Hand = Kid.Hand();
+        Kid.Down(Hand ? Kid.On_Hand(*Hand) : Oil->At);
         Rub_Until_Done(Kid, Oil->At);
         return Kid.Up();
     }
     const auto Way = Kid.Watch_Hand();
     if (!Way)
         return;
-    const auto [From, To] = *Way;
-    if (From == To)
+    const Vec2 From = Kid.On_Hand(Way->first);
+    if (Way->first == Way->second)
         return Kid.Tap(From);
 
+    // The towel is rubbed where it arrives; anything else is let go as she aims.
     Kid.Down(From);
-    Kid.Slide_To(To);
+    Kid.Slide_To(Kid.Let_Go_At(From, Kid.On_Hand(Way->second)));
     if (Kid.See("TDV_Panel_Item_Move_1.png"))
-        Rub_Until_Done(Kid, To);
+        Rub_Until_Done(Kid, Way->second);
     Kid.Up();
 }
 

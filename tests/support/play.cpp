@@ -39,6 +39,21 @@ bool Fan_Is_Open(const Child& Kid)
     return Settings && Switch && (Settings->At - Switch->At).length() > 1;
 }
 
+// A tap where the hand taps, or a drag along its way that lets go where she aims.
+void Follow_The_Hand(Child& Kid, bool Carries_On_From_A_Tap)
+{
+    const auto Way = Kid.Watch_Hand();
+    if (!Way)
+        return;
+    const Vec2 From = Kid.On_Hand(Way->first);
+    if (Way->first != Way->second)
+        Kid.Drag(From, Kid.Let_Go_At(From, Kid.On_Hand(Way->second)));
+    else if (Carries_On_From_A_Tap)
+        Kid.Carry_To_Hand(From);
+    else
+        Kid.Tap(From);
+}
+
 } // namespace
 
 Enrolled::Enrolled(Player Newcomer)
@@ -115,20 +130,18 @@ void Make_Move(Child& Kid)
 
 void Copy_The_Hand(Child& Kid)
 {
-    const auto Way = Kid.Watch_Hand();
-    if (!Way)
-        return;
-    const Vec2 From = Kid.On_Hand(Way->first);
-    if (Way->first == Way->second)
-        Kid.Tap(From);
-    else
-        Kid.Drag(From, Kid.Let_Go_At(From, Kid.On_Hand(Way->second)));
+    Follow_The_Hand(Kid, false);
 }
 
 void Carry_What_The_Hand_Taps(Child& Kid)
 {
     if (const auto Thing = Kid.Hand())
         Kid.Carry_To_Hand(Kid.On_Hand(*Thing));
+}
+
+void Carry_As_The_Hand_Shows(Child& Kid)
+{
+    Follow_The_Hand(Kid, true);
 }
 
 void Play_Until(Child& Kid, const Child::Condition& Done)

@@ -42,6 +42,9 @@ void Make_Move(Child& Kid);
 void Copy_The_Hand(Child& Kid);
 // Takes what the hand points at, and carries it to where the hand points then.
 void Carry_What_The_Hand_Taps(Child& Kid);
+// As Copy_The_Hand, but where it taps she takes what is there and carries it on if the hand points on: for scenes
+// whose hand leads some things and only points at others.
+void Carry_As_The_Hand_Shows(Child& Kid);
 // Stops between two moves.
 void Play_Until(Child& Kid, const Child::Condition& Done);
 // Stops at the very frame, with the finger where it is.
