@@ -59,13 +59,13 @@ void Yoga_View::onTouchesBegan()
 {
     if (PopupOpen || Proxy.Busy() || Any_Busy({Dimmer, Radio}))
         return;
-    if (Phase == Mat_Phase && Mat_Count < Unrolled && Frame.Can_Take(*Mat))
+    if (Phase == Mat_Phase && Mat_Count < Unrolled && Frame.Can_Take(*Mat, Mat_Hint_Point()))
         Unroll_Mat();
-    else if (Phase == Item_Phase && Frame.Can_Take(*Offer))
+    else if (Phase == Item_Phase && Can_Take(*Offer))
         Take_Item();
-    else if (Phase == Radio_Phase && Frame.Can_Take(*Radio))
+    else if (Phase == Radio_Phase && Can_Take(*Radio))
         Play_Radio();
-    else if (Phase == Headphone_Phase && Frame.Can_Take(*Headphones))
+    else if (Phase == Headphone_Phase && Can_Take(*Headphones))
         Take_Headphones();
 }
 

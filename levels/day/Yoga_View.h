@@ -25,8 +25,12 @@ private:
 
     bool init() override;
     void Hint_At(Vec2 Place, Seconds Delay = 0.7);
-    void Hint_On(const Sprite& Thing) { Hint_At(Thing.position() + Vec2{0, 50}); }
-    void Mat_Hint() { Hint_At({314, Mat_Count * 170 + 150}, 0.3); }
+    static Vec2 Hint_Point(const Sprite& Thing) { return Thing.position() + Vec2{0, 50}; }
+    void Hint_On(const Sprite& Thing) { Hint_At(Hint_Point(Thing)); }
+    Vec2 Mat_Hint_Point() const { return {314, Mat_Count * 170 + 150}; }
+    void Mat_Hint() { Hint_At(Mat_Hint_Point(), 0.3); }
+    // The thing, or the hand that points at it.
+    bool Can_Take(const Sprite& Thing) const { return Frame.Can_Take(Thing, Hint_Point(Thing)); }
     bool Is_Over(const Sprite& Target) const;
     void Send_Back(Sprite& Thing);
 

@@ -43,10 +43,24 @@ public:
     // The finger is in its box, whichever parent it has and whether or not it is shown.
     bool Touches(const Node& Thing) const { return Thing.is_under(Finger.point); }
     bool Touches(const Rect& Zone) const { return Zone.contains(Touch_Pos()); }
+    // The same, or on the hand that points at it from Hint: a child touches the hand's fingertip and finger as
+    // often as the thing itself, and the tip may be on the thing's very edge.
+    bool Touches(const Node& Thing, Vec2 Hint) const { return Touches(Thing) || Touches(Fingertip_Round(Hint)); }
+    bool Touches(const Rect& Zone, Vec2 Hint) const { return Touches(Zone) || Touches(Fingertip_Round(Hint)); }
+    // Where a touch counts as one on the hand's fingertip and finger, round the point that it shows.
+    static Rect Fingertip_Round(Vec2 Hint) { return Rect::around(Hint, {60, 60}); }
     // The finger is on it, and it is visible and at rest.
     bool Can_Take(const Node& Thing) const { return Touches(Thing) && Thing.visible() && !Thing.busy(); }
+    bool Can_Take(const Node& Thing, Vec2 Hint) const
+    {
+        return Touches(Thing, Hint) && Thing.visible() && !Thing.busy();
+    }
+    // The finger is where the hand's way ends, as near as a child aims: 20 units short of it or beyond, and a little
+    // up the hand's finger.
+    bool Is_At_Hand_End(Vec2 End) const { return Touches(Rect::around(End, {80, 80})); }
     // As Can_Take, for a tool that is white when it is its turn.
     bool Can_Take_Tool(const Node& Tool) const { return Can_Take(Tool) && Tool.colour() == white; }
+    bool Can_Take_Tool(const Node& Tool, Vec2 Hint) const { return Can_Take(Tool, Hint) && Tool.colour() == white; }
     // The first of them that can be taken, or none.
     Sprite* First_To_Take(std::span<Sprite* const> Things) const;
     // Moves the thing as far as the finger has just moved, but not out of the range.
