@@ -13,6 +13,13 @@ constexpr Vec2 Glass_Place{512, 480};
 constexpr Vec2 Top_Of_Jug{314.88, 655.04};
 constexpr Vec2 Above_Glass{499.2, 598.72};
 
+// Where the hand points
+constexpr Vec2 Cap_Aside_Hint{139, 450};
+constexpr Vec2 Handle_Hint{325, 495};
+constexpr Vec2 Jug_Hint{304.64, 644.8};
+constexpr Vec2 Pour_Hint_End{500.05, 470.72};
+constexpr Vec2 Above_Source{0, 50};
+
 // In the blender
 constexpr Vec2 Jug_Place{98, 383};
 
@@ -113,15 +120,15 @@ void Juice_View::Indication_Show()
 {
     switch (Step) {
     case Close_Jug:
-        return JV_Hand->Tap({139, 450}, 0, From_Above);
+        return JV_Hand->Tap(Cap_Aside_Hint, 0, From_Above);
     case Blend:
-        return JV_Hand->Tap({325, 495}, 0, From_Above);
+        return JV_Hand->Tap(Handle_Hint, 0, From_Above);
     case Open_Jug_Again:
         return Tap_Indication_Show();
     case Fill_Glass:
-        return JV_Hand->Lead({304.64, 644.8}, {500.05, 470.72}, 0, From_Above);
+        return JV_Hand->Lead(Jug_Hint, Pour_Hint_End, 0, From_Above);
     default:
-        return JV_Hand->Tap(Due_Ingredient().Place + Vec2{0, 50}, 0, From_Above);
+        return JV_Hand->Tap(Due_Ingredient().Place + Above_Source, 0, From_Above);
     }
 }
 
@@ -143,19 +150,19 @@ void Juice_View::onTouchesBegan()
     case Open_Jug:
     case Close_Jug:
     case Open_Jug_Again:
-        if (Frame.Touches(*Cap))
+        if (Frame.Touches(*Cap, Step == Close_Jug ? Cap_Aside_Hint : Top_Of_Jug))
             Tap_Cap();
         break;
     case Blend:
-        if (Frame.Touches(*Handle))
+        if (Frame.Touches(*Handle, Handle_Hint))
             Tap_Handle();
         break;
     case Fill_Glass:
-        if (Frame.Touches(*Jug))
+        if (Frame.Touches(*Jug, Jug_Hint))
             Take_Jug();
         break;
     default:
-        if (const Ingredient Due = Due_Ingredient(); Frame.Touches(*Due.Source))
+        if (const Ingredient Due = Due_Ingredient(); Frame.Touches(*Due.Source, Due.Place + Above_Source))
             Click_Common_Action(*Due.Source, Due.In_Hand);
     }
 }
