@@ -231,21 +231,22 @@ void Tindrel_View::onTouchesBegan()
 {
     if (PopupOpen || Proxy.Busy() || Any_Busy({Diaper_Plate, Dustbin, Care_Panel, Progress.Back, Syrup_Bottle}))
         return;
+    const auto Hint = [this] { return Hints[Care_Step].From; };
     switch (Care_Step) {
     case Dirty_Diaper:
-        if (Frame.Touches(Diaper_Zone))
+        if (Frame.Touches(Diaper_Zone, Hint()))
             Take_Dirty_Diaper();
         break;
     case First_Tab:
     case Second_Tab:
-        if (Frame.Touches(Tabs[Care_Step - First_Tab]))
+        if (Frame.Touches(Tabs[Care_Step - First_Tab], Hint()))
             Close_Tab();
         break;
     case Clean_Diaper:
     case Left_Sock:
     case Right_Sock:
     case Pacifier:
-        if (Frame.Can_Take(*Plate_Item))
+        if (Frame.Can_Take(*Plate_Item, Hint()))
             Take_From_Plate();
         break;
     case All_Done:
@@ -257,7 +258,7 @@ void Tindrel_View::onTouchesBegan()
 
 void Tindrel_View::Touch_Care_Things()
 {
-    if (Frame.Can_Take_Tool(Item(Care_Step)))
+    if (Frame.Can_Take_Tool(Item(Care_Step), Hints[Care_Step].From))
         Care_Step == Syrup ? Fetch_Syrup() : Take_Care_Item();
     else if (Rubbing_Oil() && Frame.Touches(*Oil_Spread))
         Take_Rubbing_Hand();
