@@ -12,6 +12,9 @@ constexpr Vec2 Towel_Place{508.59, 288.96};
 constexpr Vec2 Towel_Way_Out{500, 0};
 constexpr Vec2 Brush_Place{396, 565};
 constexpr Rect Brush_Range{Brush_Place.x, Brush_Place.y, 143, 0};
+constexpr Vec2 Above_Box{0, 70};
+constexpr Vec2 Tube_Hint{423.25, 640};
+constexpr Vec2 Towel_Hint{515.41, 323.09};
 
 constexpr Seconds Squeeze_Time = 2;
 // The foam gains or loses one level of opacity with each move, so 255 moves make a step.
@@ -64,13 +67,13 @@ void Brush_View::Tool_Indication()
 {
     switch (Current) {
     case Step::Box:
-        return BV_Hand->Tap(Box->position() + Vec2{0, 70}, 0.1, From_Above);
+        return BV_Hand->Tap(Box->position() + Above_Box, 0.1, From_Above);
     case Step::Tube:
-        return BV_Hand->Tap({423.25, 640}, 0.1, From_Above);
+        return BV_Hand->Tap(Tube_Hint, 0.1, From_Above);
     case Step::Brushing:
         return BV_Hand->Swing({230.4, 628.58}, {436, 628}, 0);
     case Step::Wiping:
-        return BV_Hand->Lead({515.41, 323.09}, {350, 569.7}, 0.1, 0);
+        return BV_Hand->Lead(Towel_Hint, {350, 569.7}, 0.1, 0);
     case Step::Done:
         return;
     }
@@ -84,9 +87,23 @@ const Sprite* Brush_View::Wanted() const
     return By_Step[static_cast<std::size_t>(Current)];
 }
 
+// The hand's fingertip counts as the thing that it points at. It swings over the brush, which it shows as it is.
+bool Brush_View::Touches_Wanted() const
+{
+    if (!Wanted())
+        return false;
+    if (Current == Step::Box)
+        return Frame.Touches(*Box, Box->position() + Above_Box);
+    if (Current == Step::Tube)
+        return Frame.Touches(*Tube, Tube_Hint);
+    if (Current == Step::Wiping)
+        return Frame.Touches(*Towel, Towel_Hint);
+    return Frame.Touches(*Wanted());
+}
+
 void Brush_View::onTouchesBegan()
 {
-    if (PopupOpen || Dragging || Any_Busy({Dimmer, Tube, Towel}) || !Wanted() || !Frame.Touches(*Wanted()))
+    if (PopupOpen || Dragging || Any_Busy({Dimmer, Tube, Towel}) || !Touches_Wanted())
         return;
     Frame.Accept_Tap();
     if (Current < Step::Brushing)

@@ -32,6 +32,7 @@ private:
 
     // The thing that the current step begins with, if there is one.
     const Sprite* Wanted() const;
+    bool Touches_Wanted() const;
     void Paste_Apply_Popup();
     void Open_Popup();
     void Squeeze_Tube();
