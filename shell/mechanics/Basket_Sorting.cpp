@@ -67,16 +67,23 @@ bool Basket_Sorting::Take()
     return true;
 }
 
-void Basket_Sorting::Point_At_Its_Basket()
+Vec2 Basket_Sorting::Hint_Point() const
 {
-    Frame.Hand->Tap(Baskets[Held_Side()]->position() + Vec2{0, 85}, 0, -110);
+    return Baskets[Held_Side()]->position() + Vec2{0, 85};
 }
 
+void Basket_Sorting::Point_At_Its_Basket()
+{
+    Frame.Hand->Tap(Hint_Point(), 0, -110);
+}
+
+// The held thing rides above the finger, so that the mouth alone would take only a drop that is a little low.
 Sprite* Basket_Sorting::Basket_Reached() const
 {
     Sprite* const Own = Baskets[Held_Side()];
     const Rect Box = Own->box();
-    return Proxy.Meets(Rect::around({Box.middle().x, Box.top()}, Mouth_Size)) ? Own : nullptr;
+    const bool At_Mouth = Proxy.Meets(Rect::around({Box.middle().x, Box.top()}, Mouth_Size));
+    return At_Mouth || Frame.Is_At_Hand_End(Hint_Point()) ? Own : nullptr;
 }
 
 void Basket_Sorting::Drop_Into(Sprite& Its_Basket)

@@ -61,6 +61,8 @@ public:
 
 private:
     Side Held_Side() const { return Sides.at(Held); }
+    // Where the hand points for the held thing: just above its basket's mouth.
+    Vec2 Hint_Point() const;
 
     Scene_Frame& Frame;
     Drag_Proxy& Proxy;
