@@ -64,7 +64,8 @@ constexpr int Choices = 5;
 constexpr int Tidied = 1;          // the tag of a piece in its basket, and of a stain that is gone
 constexpr int Straight_Down = 180; // the hand's rotation
 constexpr double Hand_Scale = 0.4;
-constexpr Vec2 Hint_Start{-10, 40}; // from the thing to take
+constexpr Vec2 Hint_Start{-10, 40};   // from the thing to take
+constexpr Vec2 Over_Basket{-10, 100}; // where the hand's way ends, from the basket
 constexpr Rub_Sound Wipe_Sound{"towel_face_clean.mp3", 0.8};
 
 bool Is_Left(const Node* Thing)
@@ -233,7 +234,6 @@ void New_Room_Decoration_View::Tool_Indication()
         if (Thing)
             NRDV_Hand->OneWayMove(Thing->position() + Hint_Start, To, Straight_Down, 0, Hand_Scale, endless);
     };
-    constexpr Vec2 Over_Basket{-10, 100};
     NRDV_Hand->HideHand();
     if (Room_Step == Garbage_Step)
         Lead(First_Left(Garbage.Pieces), Toy_Basket_Place + Over_Basket);
@@ -324,10 +324,14 @@ void New_Room_Decoration_View::Click_Common_Action(Sprite& Item, Vec2 Anchor)
     Tap_Indication();
 }
 
+// Any piece that is left, or the hand on the one that it shows.
 void New_Room_Decoration_View::Take_Piece(const Mess& Kind)
 {
-    const auto Piece =
-        std::ranges::find_if(Kind.Pieces, [this](const Sprite* Each) { return Is_Left(Each) && Frame.Touches(*Each); });
+    const Sprite* const Shown = First_Left(Kind.Pieces);
+    const auto Piece = std::ranges::find_if(Kind.Pieces, [&](const Sprite* Each) {
+        return Is_Left(Each) &&
+               (Each == Shown ? Frame.Touches(*Each, Each->position() + Hint_Start) : Frame.Touches(*Each));
+    });
     if (Piece == Kind.Pieces.end())
         return;
     Held_Index = Piece - Kind.Pieces.begin();
@@ -344,8 +348,9 @@ void New_Room_Decoration_View::Take_Tool(Sprite& Tool, Vec2 Anchor)
 
 void New_Room_Decoration_View::Drop_Piece(Mess& Kind, Vec2 Sparkle_Offset)
 {
+    // The piece rides above the finger, so a finger where the hand's way ends counts too.
     Sprite* const Basket = Kind.Basket;
-    if (!Proxy.Meets(*Basket))
+    if (!Proxy.Meets(*Basket) && !Frame.Is_At_Hand_End(Basket->position() + Over_Basket))
         return Miss();
 
     Held_Item->stop_actions();
