@@ -121,7 +121,8 @@ void Shop_View::onTouchesEnded()
 {
     if (!Proxy.Held())
         return;
-    if (Picked_Item == Wanted_Item() && Proxy.Meets(Trolley_Opening()))
+    // The thing rides above the finger, so a finger where the hand's way ends counts too.
+    if (Picked_Item == Wanted_Item() && (Proxy.Meets(Trolley_Opening()) || Frame.Is_At_Hand_End(Hint_End)))
         Buy_Item();
     else
         Put_Item_Back();
