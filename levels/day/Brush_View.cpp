@@ -15,6 +15,8 @@ constexpr Rect Brush_Range{Brush_Place.x, Brush_Place.y, 143, 0};
 constexpr Vec2 Above_Box{0, 70};
 constexpr Vec2 Tube_Hint{423.25, 640};
 constexpr Vec2 Towel_Hint{515.41, 323.09};
+constexpr Vec2 Swing_Left{230.4, 628.58};
+constexpr Vec2 Swing_Right{436, 628};
 
 constexpr Seconds Squeeze_Time = 2;
 // The foam gains or loses one level of opacity with each move, so 255 moves make a step.
@@ -71,7 +73,7 @@ void Brush_View::Tool_Indication()
     case Step::Tube:
         return BV_Hand->Tap(Tube_Hint, 0.1, From_Above);
     case Step::Brushing:
-        return BV_Hand->Swing({230.4, 628.58}, {436, 628}, 0);
+        return BV_Hand->Swing(Swing_Left, Swing_Right, 0);
     case Step::Wiping:
         return BV_Hand->Lead(Towel_Hint, {350, 569.7}, 0.1, 0);
     case Step::Done:
@@ -87,7 +89,7 @@ const Sprite* Brush_View::Wanted() const
     return By_Step[static_cast<std::size_t>(Current)];
 }
 
-// The hand's fingertip counts as the thing that it points at. It swings over the brush, which it shows as it is.
+// The hand's fingertip counts as the thing that it points at, wherever it is on its swing over the brush.
 bool Brush_View::Touches_Wanted() const
 {
     if (!Wanted())
@@ -98,7 +100,9 @@ bool Brush_View::Touches_Wanted() const
         return Frame.Touches(*Tube, Tube_Hint);
     if (Current == Step::Wiping)
         return Frame.Touches(*Towel, Towel_Hint);
-    return Frame.Touches(*Wanted());
+    const Rect Swing = Scene_Frame::Fingertip_Round(Swing_Left);
+    return Frame.Touches(*Brush) ||
+           Frame.Touches(Rect{Swing.x, Swing.y, Swing.width + Swing_Right.x - Swing_Left.x, Swing.height});
 }
 
 void Brush_View::onTouchesBegan()
