@@ -10,6 +10,8 @@ using namespace Kitchen;
 constexpr Vec2 Glass_Place{187.73, 439.14};
 constexpr Vec2 Above_Glass{296, 583.36};
 constexpr Vec2 Serving_Place{322.56, 434.88};
+// The hand points at the packet's top.
+constexpr Vec2 Packet_Hint = Packet_Place + Vec2{0, 100};
 
 } // namespace
 
@@ -37,12 +39,12 @@ void Milk_View::Enter_Effect()
 
 void Milk_View::Point_At_Packet()
 {
-    MP_Hand->Tap(Packet_Place + Vec2{0, 100}, 0.12, From_Above);
+    MP_Hand->Tap(Packet_Hint, 0.12, From_Above);
 }
 
 void Milk_View::onTouchesBegan()
 {
-    if (!PopupOpen && !Proxy.Busy() && Frame.Can_Take(*Packet))
+    if (!PopupOpen && !Proxy.Busy() && Frame.Can_Take(*Packet, Packet_Hint))
         Take_Packet();
 }
 
