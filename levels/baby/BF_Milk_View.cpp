@@ -49,9 +49,14 @@ void BF_Milk_View::Enter_Effect()
     Packet->run(Come_In(), wait(0.5), call(Open_Bottle), wait(0.6));
 }
 
+Vec2 BF_Milk_View::Hint_Point(const Sprite& Item)
+{
+    return Item.position() + Vec2{0, 100};
+}
+
 void BF_Milk_View::Point_At(const Sprite& Item, Seconds Delay)
 {
-    BF_MP_Hand->Tap(Item.position() + Vec2{0, 100}, Delay, From_Above);
+    BF_MP_Hand->Tap(Hint_Point(Item), Delay, From_Above);
 }
 
 // Touches
@@ -60,11 +65,12 @@ void BF_Milk_View::onTouchesBegan()
 {
     if (PopupOpen || Proxy.Busy() || Any_Busy({Jug, Packet, Bottle}))
         return;
-    if (Frame.Can_Take(*Packet))
+    // The hand points at the top of each, so its finger counts too.
+    if (Frame.Can_Take(*Packet, Hint_Point(*Packet)))
         Take(*Packet, Packet_Picture);
-    else if (Frame.Can_Take(*Jug))
+    else if (Frame.Can_Take(*Jug, Hint_Point(*Jug)))
         Take(*Jug, Lifted_Water_Jug);
-    else if (Current == Shake_Due && Frame.Touches(*Bottle))
+    else if (Current == Shake_Due && Frame.Touches(*Bottle, Shaking_Place))
         Shake();
 }
 

@@ -26,6 +26,7 @@ private:
     bool init() override;
     void Create_Bottle();
     void Enter_Effect();
+    static Vec2 Hint_Point(const Sprite& Item);
     void Point_At(const Sprite& Item, Seconds Delay);
     void Take(Sprite& Item, const std::string& Picture);
     void Pour_Packet();
