@@ -28,8 +28,9 @@ constexpr Hint Switch_Hint{{133.97, 310}};
 constexpr Rect Machine_Zone{50, 266, 200, 200};
 constexpr Rect Switch_Zone{120, 285, 100, 100};
 constexpr Rect Belly_Zone{372, 537, 50, 50};
-constexpr Rect Probe_Zone{566, 811, 200, 200};
-constexpr Rect Drip_Zone{60, 839, 58, 115};
+// Each holds its thing and the finger of the hand that points at it: the probe from above and the bag from its right.
+constexpr Rect Probe_Zone{520, 811, 246, 200};
+constexpr Rect Drip_Zone{55, 820, 135, 155};
 constexpr Rect Curtain_Zone{550, 400, 100, 300};
 
 // Frames count downwards by themselves when the first is the greater.
@@ -52,6 +53,8 @@ constexpr Vec2 Mom_Place{261, 605};
 constexpr Vec2 Bed_Place{403.63, 561.17};
 constexpr Vec2 Clock_Pivot{157.01, 154.13};
 constexpr Vec2 Parked_Bottle{-377.12, 348.69};
+// The hand points at the bottle's cap from above, and its finger reaches past the top of the picture.
+constexpr double Bottle_Reach = 45;
 constexpr Vec2 Way_To_Table{500, 0};
 // The curtain has five frames that fill the screen. To save memory they are no finer than a background, and leave
 // out what would lie beyond its left edge.
@@ -243,7 +246,7 @@ void Mom_Doctor_View::Touch_Apparatus()
         Blood_Pressure_Tool();
     else if (Current == Oxygen && Frame.Touches(Mask_Is_On ? Switch_Zone : Machine_Zone))
         Oxigen_Tool();
-    else if (Current == Gel && Gel_State == Gel_Step::In_Bottle && Frame.Touches(*Gel_Bottle))
+    else if (Current == Gel && Gel_State == Gel_Step::In_Bottle && Touches_Bottle())
         Take_Gel_Bottle();
     else if (Gel_State == Gel_Step::Poured && Frame.Touches(*Belly_Gel))
         Proxy.Pick_Up(*Belly_Gel, "TDV_Spread_oil_Rub_Hand.png", {.Hides_Item = false});
@@ -364,6 +367,13 @@ void Mom_Doctor_View::Gluclose_Tool()
 }
 
 // The gel
+
+bool Mom_Doctor_View::Touches_Bottle() const
+{
+    Rect Reach = Gel_Bottle->box();
+    Reach.height += Bottle_Reach;
+    return Frame.Touches(Reach);
+}
 
 void Mom_Doctor_View::Take_Gel_Bottle()
 {
