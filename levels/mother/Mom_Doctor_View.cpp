@@ -53,8 +53,6 @@ constexpr Vec2 Mom_Place{261, 605};
 constexpr Vec2 Bed_Place{403.63, 561.17};
 constexpr Vec2 Clock_Pivot{157.01, 154.13};
 constexpr Vec2 Parked_Bottle{-377.12, 348.69};
-// The hand points at the bottle's cap from above, and its finger reaches past the top of the picture.
-constexpr double Bottle_Reach = 45;
 constexpr Vec2 Way_To_Table{500, 0};
 // The curtain has five frames that fill the screen. To save memory they are no finer than a background, and leave
 // out what would lie beyond its left edge.
@@ -246,9 +244,9 @@ void Mom_Doctor_View::Touch_Apparatus()
         Blood_Pressure_Tool();
     else if (Current == Oxygen && Frame.Touches(Mask_Is_On ? Switch_Zone : Machine_Zone))
         Oxigen_Tool();
-    else if (Current == Gel && Gel_State == Gel_Step::In_Bottle && Touches_Bottle())
+    else if (Current == Gel && Gel_State == Gel_Step::In_Bottle && Frame.Touches_Under_Hand(*Gel_Bottle))
         Take_Gel_Bottle();
-    else if (Gel_State == Gel_Step::Poured && Frame.Touches(*Belly_Gel))
+    else if (Gel_State == Gel_Step::Poured && Frame.Touches_Under_Hand(*Belly_Gel))
         Proxy.Pick_Up(*Belly_Gel, "TDV_Spread_oil_Rub_Hand.png", {.Hides_Item = false});
     else if (Current == Sonography && Frame.Touches(Probe_Zone))
         Sonography_Machine_Tool();
@@ -368,13 +366,6 @@ void Mom_Doctor_View::Gluclose_Tool()
 
 // The gel
 
-bool Mom_Doctor_View::Touches_Bottle() const
-{
-    Rect Reach = Gel_Bottle->box();
-    Reach.height += Bottle_Reach;
-    return Frame.Touches(Reach);
-}
-
 void Mom_Doctor_View::Take_Gel_Bottle()
 {
     Drop_Hint();
@@ -409,7 +400,7 @@ void Mom_Doctor_View::Offer_Rubbing()
 
 void Mom_Doctor_View::Rub_Gel()
 {
-    if (!Frame.Touches(*Belly_Gel))
+    if (!Frame.Touches_Under_Hand(*Belly_Gel))
         return;
     MDV_Hand->HideHand();
     Sound.Rub(*Background, Cream_Sound);

@@ -79,7 +79,6 @@ private:
     void Sonography_Machine_Tool();
     void Gluclose_Tool();
 
-    bool Touches_Bottle() const;
     void Take_Gel_Bottle();
     void Gel_Move();
     void Pour_Gel();
