@@ -1,26 +1,12 @@
 #include "tests/support/play.h"
 
-#include <algorithm>
-
 namespace tindrel {
 namespace {
-
-// Watches the hand swing once to and fro, and tells where it turns.
-std::optional<std::pair<Vec2, Vec2>> Watch_Swing(Child& Kid)
-{
-    std::vector<Vec2> Seen_At;
-    for (const Seconds End = Kid.Time() + 2; Kid.Time() < End && Kid.Hand(); Kid.Frame())
-        Seen_At.push_back(*Kid.Hand());
-    if (Seen_At.empty())
-        return std::nullopt;
-    const auto [Left, Right] = std::ranges::minmax(Seen_At, {}, &Vec2::x);
-    return std::pair{Left, Right};
-}
 
 // The hand swings over the gel. She puts her finger on it and goes to and fro along its way until the gel is in.
 void Rub_Gel(Child& Kid)
 {
-    const auto Ends = Watch_Swing(Kid);
+    const auto Ends = Kid.Watch_Swing();
     const auto Now = Kid.Hand();
     if (!Ends || !Now)
         return;

@@ -1,21 +1,7 @@
 #include "tests/support/play.h"
 
-#include <algorithm>
-
 namespace tindrel {
 namespace {
-
-// Watches the hand swing once to and fro, and tells where it turns.
-std::optional<std::pair<Vec2, Vec2>> Watch_Swing(Child& Kid)
-{
-    std::vector<Vec2> Seen_At;
-    for (const Seconds End = Kid.Time() + 2; Kid.Time() < End && Kid.Hand(); Kid.Frame())
-        Seen_At.push_back(*Kid.Hand());
-    if (Seen_At.empty())
-        return std::nullopt;
-    const auto [Left, Right] = std::ranges::minmax(Seen_At, {}, &Vec2::x);
-    return std::pair{Left, Right};
-}
 
 // Any movement stirs. The hand swings over the pan until the spoon first moves, and does not come back after a
 // pause; then she stirs over the pan all the same.
@@ -23,7 +9,7 @@ void Stir(Child& Kid, const Seen& Pan, const Child::Condition& Stirred)
 {
     std::vector<Vec2> Way{Pan.At, Pan.At - Vec2{150, 0}};
     Kid.Wait_For_Hand(1);
-    if (const auto Ends = Watch_Swing(Kid); Ends && Kid.Hand()) {
+    if (const auto Ends = Kid.Watch_Swing(); Ends && Kid.Hand()) {
         Way = {Kid.On_Hand(Ends->first), Kid.On_Hand(Ends->second)};
         Kid.Down(Kid.On_Hand(*Kid.Hand()));
     } else {
