@@ -220,9 +220,12 @@ void Mom_Spa_View::onTouchesBegan()
 {
     if (PopupOpen || Proxy.Busy() || Tool_Finished)
         return;
-    for (int Each = Soap; Each < Tool_Count; ++Each)
-        if (Frame.Can_Take_Tool(*Thumbs[Each]))
+    // The hand points down at a thumbnail from just above its middle, so a touch on its finger takes the tool too.
+    for (int Each = Soap; Each < Tool_Count; ++Each) {
+        const Sprite& Thumb = *Thumbs[Each];
+        if (Frame.Touches_Under_Hand(Thumb) && Thumb.visible() && !Thumb.busy() && Thumb.colour() == white)
             return Take_Tool(static_cast<Tool>(Each));
+    }
 }
 
 void Mom_Spa_View::onTouchesMoved()
