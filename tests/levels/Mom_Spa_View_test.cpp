@@ -54,6 +54,20 @@ TEST_F(Spa, Second_Cucumber_May_Go_First_And_An_Eye_Takes_Only_One)
     EXPECT_EQ(Kid.Hand(), Vec2(62.29, 232.16));
 }
 
+TEST_F(Spa, A_Touch_Up_The_Finger_Of_The_Hand_Takes_The_Tool)
+{
+    Kid.Aiming.Up_The_Finger = 40;
+    for (const char* Thumb : {"MSV_Thumb_Soap.png", "MSV_Thumb_Cucumber.png"}) {
+        Play_Until(Kid, [&] { return Kid.See(Thumb) && Kid.See(Thumb)->Tint == white && Kid.Hand(); });
+        Kid.Wait(1); // till it has popped in
+        const Vec2 Touch = Kid.On_Hand(*Kid.Hand());
+        EXPECT_FALSE(Kid.See(Thumb)->Box.contains(Touch)) << Thumb;
+        Kid.Down(Touch);
+        EXPECT_FALSE(Kid.Holds_Nothing()) << Thumb;
+        Kid.Up();
+    }
+}
+
 // The finger counts too, and the players show it; these ways keep the finger itself off every spot and hair, so only
 // the part of the tool that does the work can reach them.
 TEST(Spa_Tools, Still_Work_With_The_Part_That_Does_The_Work)
