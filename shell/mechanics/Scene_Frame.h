@@ -49,6 +49,8 @@ public:
     bool Touches(const Rect& Zone, Vec2 Hint) const { return Touches(Zone) || Touches(Fingertip_Round(Hint)); }
     // Where a touch counts as one on the hand's fingertip and finger, round the point that it shows.
     static Rect Fingertip_Round(Vec2 Hint) { return Rect::around(Hint, {60, 60}); }
+    // As Touches, with the box reaching up over the finger of a hand that points down at the top of the thing.
+    bool Touches_Under_Hand(const Node& Thing) const;
     // The finger is on it, and it is visible and at rest.
     bool Can_Take(const Node& Thing) const { return Touches(Thing) && Thing.visible() && !Thing.busy(); }
     bool Can_Take(const Node& Thing, Vec2 Hint) const
