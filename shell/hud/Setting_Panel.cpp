@@ -9,6 +9,7 @@
 #include "shell/screens/LevelScreen.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tindrel {
 namespace {
@@ -95,9 +96,11 @@ bool Setting_Panel::init()
     Create_Complete_Popup();
     Show_All_Btn();
 
+    // A press on a button is that button's alone: the scene behind must not take what lies under it as well.
     on_touch({.began = [this](const Touch& Finger) {
+        const bool On_A_Button = Has_Button_Under(Finger.point);
         onTouchesBegan(Finger.point);
-        return false;
+        return On_A_Button;
     }});
     on_key_released([this](Key Released) { onKeyReleased(Released); });
     on_update([this](Seconds Time) { Count_Ad_Time(*this, Time); });
@@ -179,6 +182,13 @@ void Setting_Panel::onTouchesBegan(Vec2 Point)
         Touch_Complete_Popup(Point);
     else
         Touch_Buttons(Point);
+}
+
+bool Setting_Panel::Has_Button_Under(Vec2 Point) const
+{
+    return std::ranges::any_of(
+        std::array<const Sprite*, 6>{Settings_Button, Menu_Button, Music_Switch, Sound_Switch, Next_Arrow, Back_Arrow},
+        [&](const Sprite* Button) { return Button->shown() && Button->opacity() > 0 && Button->is_under(Point); });
 }
 
 void Setting_Panel::Touch_Buttons(Vec2 Point)

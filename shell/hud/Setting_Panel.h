@@ -41,6 +41,7 @@ private:
 
     void onTouchesBegan(Vec2 Point);
     void Touch_Buttons(Vec2 Point);
+    bool Has_Button_Under(Vec2 Point) const;
     void Touch_Complete_Popup(Vec2 Point);
     void onKeyReleased(Key Released);
 

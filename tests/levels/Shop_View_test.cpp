@@ -138,7 +138,41 @@ constexpr auto Scene_Of = [](const auto& Case) {
     return Case.param.Scene + std::string(Case.param.On_Tablet ? "_On_A_Tablet" : "");
 };
 
+// Where the cog lies over a thing for sale, a press on the cog opens the fan alone, and the rest of the thing can
+// still be taken.
+using Shops_Under_The_Cog = Shops;
+
+TEST_P(Shops_Under_The_Cog, Leave_What_Lies_Under_It_To_The_Cog)
+{
+    Kid.Wait(6);
+    const Seen Cog = Kid.See("Settings.png").value();
+    const auto Overlap = [&](const Seen& Thing) {
+        const double Wide = std::min(Thing.Box.right(), Cog.Box.right()) - std::max(Thing.Box.x, Cog.Box.x);
+        const double High = std::min(Thing.Box.top(), Cog.Box.top()) - std::max(Thing.Box.y, Cog.Box.y);
+        return Rect{std::max(Thing.Box.x, Cog.Box.x), std::max(Thing.Box.y, Cog.Box.y), Wide, High};
+    };
+    std::optional<Seen> Under;
+    for (const Seen& Thing : Kid.See_All(GetParam().Goods))
+        if (const Rect Shared = Overlap(Thing); !Shared.empty() && Shared.width * Shared.height > 100)
+            Under = Thing;
+    ASSERT_TRUE(Under) << "the cog lies over nothing for sale";
+
+    Kid.Down(Overlap(*Under).middle());
+    EXPECT_EQ(Kid.Heard("Tap_Button.mp3"), 1);
+    EXPECT_TRUE(Kid.Holds_Nothing());
+    Kid.Up();
+    Kid.Wait(1);
+    EXPECT_GT((Kid.See("BT_O*").value().At - Cog.At).length(), 1) << "the fan did not open";
+    Kid.Tap(Cog.At);
+    Kid.Wait(1);
+
+    Kid.Down({Under->Middle().x, Under->Box.y + 5});
+    EXPECT_FALSE(Kid.Holds_Nothing()) << "the rest of it cannot be taken";
+    Kid.Up();
+}
+
 INSTANTIATE_TEST_SUITE_P(, Shops, testing::Values(Fruit, Food, Toys), Scene_Of);
+INSTANTIATE_TEST_SUITE_P(, Shops_Under_The_Cog, testing::Values(Food, Toys), Scene_Of);
 INSTANTIATE_TEST_SUITE_P(, Shops_With_An_Arrow, testing::Values(Fruit, Food, Wide_Food), Scene_Of);
 
 } // namespace

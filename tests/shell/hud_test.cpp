@@ -147,7 +147,7 @@ TEST_F(Hud, Popups_Next_Follows_The_List_From_The_Level_Just_Played)
              Case{Four, 14, 1, 4, 4},  // an arrow has led on from the place that was tapped
              Case{Four, 4, 4, 12, 4},  // the list wraps
              Case{Four, 13, 2, 14, 4}, // a hidden level goes on from the place that was tapped
-             Case{"", 4, 0, 1, 1},
+             Case{"", 4, 0, 2, 4},     // a visibility that hides all shows the whole order
          }) {
         SCOPED_TRACE(Each.Level);
         Start(Each.Level, 4,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <numbers>
 
 namespace tindrel {
 namespace {
@@ -116,6 +117,27 @@ std::optional<std::pair<Vec2, Vec2>> Child::Watch_Hand()
     if (!Wait_Until(Has_Faded, 2) || !Wait_For_Hand(1.5))
         return std::nullopt;
     return std::pair{*Hand(), End};
+}
+
+Vec2 Child::On_Hand(Vec2 Tip) const
+{
+    const auto Pointing = See("Hand_Indication.png");
+    if (!Pointing || Aiming.Up_The_Finger == 0)
+        return Tip;
+    // Unturned, the finger runs from the tip at the picture's top-left corner down and to the right.
+    const Vec2 Unturned{0.6, -0.8};
+    const double Turn = Pointing->Rotation * std::numbers::pi / 180; // clockwise
+    const Vec2 Along{Unturned.x * std::cos(Turn) + Unturned.y * std::sin(Turn),
+                     -Unturned.x * std::sin(Turn) + Unturned.y * std::cos(Turn)};
+    return On_Screen(Tip + Along * Aiming.Up_The_Finger);
+}
+
+Vec2 Child::Let_Go_At(Vec2 From, Vec2 End) const
+{
+    const Vec2 Way = End - From;
+    if (Way.length() < 1)
+        return End;
+    return On_Screen(End + Way * (Aiming.Past_The_End / Way.length()));
 }
 
 Vec2 Child::Spot(Vec2 In_Scene) const
@@ -229,7 +251,7 @@ void Child::Carry_To_Hand(Vec2 From)
 {
     Down(From);
     if (Wait_For_Hand(0.5))
-        Slide_To(*Hand());
+        Slide_To(Let_Go_At(From, On_Hand(*Hand())));
     Up();
 }
 

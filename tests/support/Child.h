@@ -25,6 +25,14 @@ struct Seen
     Vec2 Middle() const { return Box.middle(); }
 };
 
+// How a child misses when she copies the hand, in units on the screen: she touches the hand this far up its pointing
+// finger from the tip, and lets go this far beyond the end of its way, or short of it when negative.
+struct Aim
+{
+    double Up_The_Finger = 0;
+    double Past_The_End = 0;
+};
+
 class Child final
 {
 public:
@@ -45,6 +53,10 @@ public:
     std::optional<Vec2> Hand() const;
     // Watches the hand until it has shown its whole way, and tells the ends: the same point for a tap.
     std::optional<std::pair<Vec2, Vec2>> Watch_Hand();
+    // Where her finger goes for the hand that points at Tip now.
+    Vec2 On_Hand(Vec2 Tip) const;
+    // Where she lets go after going from From towards End, where the hand's way ends.
+    Vec2 Let_Go_At(Vec2 From, Vec2 End) const;
     // Where a point of a level scene is on the screen: lower, under a banner.
     Vec2 Spot(Vec2 In_Scene) const;
     std::string Scene() const;
@@ -70,7 +82,8 @@ public:
     // Throws if it is not to be seen.
     void Tap(std::string_view File);
     void Drag(Vec2 From, Vec2 To, Seconds Time = 0.3);
-    // Presses there and, if the hand then points somewhere within half a second, slides to it before she lets go.
+    // Presses there and, if the hand then points somewhere within half a second, slides to it before she lets go
+    // (as she aims).
     void Carry_To_Hand(Vec2 From);
     // Keeps the finger moving round the points, until it is done or the time is up.
     bool Rub(const std::vector<Vec2>& Round, const Condition& Done, Seconds Limit = 30);
@@ -93,6 +106,7 @@ public:
     std::vector<std::string> Names(Game_Event::Kind What) const;
     bool Hears_Loop(std::string_view File = "*") const;
 
+    Aim Aiming{};
     std::vector<Game_Event> Events;
     Seconds Frame_Time = Headless_Game::Sixtieth;
     // Called around every frame.

@@ -115,14 +115,20 @@ void Make_Move(Child& Kid)
 
 void Copy_The_Hand(Child& Kid)
 {
-    if (const auto Way = Kid.Watch_Hand())
-        Kid.Drag(Way->first, Way->second);
+    const auto Way = Kid.Watch_Hand();
+    if (!Way)
+        return;
+    const Vec2 From = Kid.On_Hand(Way->first);
+    if (Way->first == Way->second)
+        Kid.Tap(From);
+    else
+        Kid.Drag(From, Kid.Let_Go_At(From, Kid.On_Hand(Way->second)));
 }
 
 void Carry_What_The_Hand_Taps(Child& Kid)
 {
     if (const auto Thing = Kid.Hand())
-        Kid.Carry_To_Hand(*Thing);
+        Kid.Carry_To_Hand(Kid.On_Hand(*Thing));
 }
 
 void Play_Until(Child& Kid, const Child::Condition& Done)
