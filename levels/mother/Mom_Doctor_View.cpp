@@ -28,8 +28,9 @@ constexpr Hint Switch_Hint{{133.97, 310}};
 constexpr Rect Machine_Zone{50, 266, 200, 200};
 constexpr Rect Switch_Zone{120, 285, 100, 100};
 constexpr Rect Belly_Zone{372, 537, 50, 50};
-constexpr Rect Probe_Zone{566, 811, 200, 200};
-constexpr Rect Drip_Zone{60, 839, 58, 115};
+// Each holds its thing and the finger of the hand that points at it: the probe from above and the bag from its right.
+constexpr Rect Probe_Zone{520, 811, 246, 200};
+constexpr Rect Drip_Zone{55, 820, 135, 155};
 constexpr Rect Curtain_Zone{550, 400, 100, 300};
 
 // Frames count downwards by themselves when the first is the greater.
@@ -243,9 +244,9 @@ void Mom_Doctor_View::Touch_Apparatus()
         Blood_Pressure_Tool();
     else if (Current == Oxygen && Frame.Touches(Mask_Is_On ? Switch_Zone : Machine_Zone))
         Oxigen_Tool();
-    else if (Current == Gel && Gel_State == Gel_Step::In_Bottle && Frame.Touches(*Gel_Bottle))
+    else if (Current == Gel && Gel_State == Gel_Step::In_Bottle && Frame.Touches_Under_Hand(*Gel_Bottle))
         Take_Gel_Bottle();
-    else if (Gel_State == Gel_Step::Poured && Frame.Touches(*Belly_Gel))
+    else if (Gel_State == Gel_Step::Poured && Frame.Touches_Under_Hand(*Belly_Gel))
         Proxy.Pick_Up(*Belly_Gel, "TDV_Spread_oil_Rub_Hand.png", {.Hides_Item = false});
     else if (Current == Sonography && Frame.Touches(Probe_Zone))
         Sonography_Machine_Tool();
@@ -399,7 +400,7 @@ void Mom_Doctor_View::Offer_Rubbing()
 
 void Mom_Doctor_View::Rub_Gel()
 {
-    if (!Frame.Touches(*Belly_Gel))
+    if (!Frame.Touches_Under_Hand(*Belly_Gel))
         return;
     MDV_Hand->HideHand();
     Sound.Rub(*Background, Cream_Sound);

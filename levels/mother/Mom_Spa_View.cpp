@@ -56,6 +56,10 @@ constexpr Vec2 Eyes_Place{332, 719};
 constexpr Rect Hair_Zone{180, 700, 330, 250};
 constexpr Vec2 Above_Thumb{0, 20};
 
+// A fingertip covers this much of the face: what passes under it counts, as well as what the tool's working part
+// touches, for the finger goes where the hand shows and the tool is held a little away from it.
+constexpr Size Fingertip{50, 50};
+
 constexpr Seconds Page_Time = 0.24;
 constexpr double Spot_Step = 7.7;
 constexpr Rub_Sound Comb_Sound{"comb_hair.mp3", 0.6};
@@ -216,9 +220,12 @@ void Mom_Spa_View::onTouchesBegan()
 {
     if (PopupOpen || Proxy.Busy() || Tool_Finished)
         return;
-    for (int Each = Soap; Each < Tool_Count; ++Each)
-        if (Frame.Can_Take_Tool(*Thumbs[Each]))
+    // The hand points down at a thumbnail from just above its middle, so a touch on its finger takes the tool too.
+    for (int Each = Soap; Each < Tool_Count; ++Each) {
+        const Sprite& Thumb = *Thumbs[Each];
+        if (Frame.Touches_Under_Hand(Thumb) && Thumb.visible() && !Thumb.busy() && Thumb.colour() == white)
             return Take_Tool(static_cast<Tool>(Each));
+    }
 }
 
 void Mom_Spa_View::onTouchesMoved()
@@ -285,11 +292,16 @@ void Mom_Spa_View::Use_Tool()
     (this->*Moves[Current])();
 }
 
+bool Mom_Spa_View::Reaches(const Rect& Working_Part, const Rect& Target) const
+{
+    return Working_Part.meets(Target) || Rect::around(Frame.Touch_Pos(), Fingertip).meets(Target);
+}
+
 // Marks the first spot under the tool that it has not passed yet.
-Mom_Spa_View::Face_Spot* Mom_Spa_View::Rub_Spot(const Rect& Hit_Box)
+Mom_Spa_View::Face_Spot* Mom_Spa_View::Rub_Spot(const Rect& Working_Part)
 {
     for (Face_Spot& Spot : Spots) {
-        if (Spot.Last_Tool != Current && Spot.Probe->box().meets(Hit_Box)) {
+        if (Spot.Last_Tool != Current && Reaches(Working_Part, Spot.Probe->box())) {
             Spot.Last_Tool = Current;
             return &Spot;
         }
@@ -357,7 +369,7 @@ void Mom_Spa_View::Cream_Move()
 void Mom_Spa_View::Cucumber_Move()
 {
     const auto Slot = std::ranges::find_if(
-        Cucumber_Slots, [this](const Sprite* Each) { return !Each->visible() && Proxy.Meets(*Each); });
+        Cucumber_Slots, [this](const Sprite* Each) { return !Each->visible() && Reaches(Proxy->box(), Each->box()); });
     if (Slot == Cucumber_Slots.end())
         return;
     audio().play("Put_Sfx.mp3");
@@ -391,9 +403,11 @@ void Mom_Spa_View::Steam_Move()
 void Mom_Spa_View::Eyebrow_Removal()
 {
     const Rect Tip{Proxy->box().x, Proxy->box().y, 30, 30};
-    Sprite* const Hair = First_Meeting(Hairs_To_Pluck, Tip);
-    if (!Hair || Proxy->busy())
+    const auto Found =
+        std::ranges::find_if(Hairs_To_Pluck, [&](const Sprite* Hair) { return Reaches(Tip, Hair->box()); });
+    if (Found == Hairs_To_Pluck.end() || Proxy->busy())
         return;
+    Sprite* const Hair = *Found;
     MSV_Hand->HideHand();
     Plucker_Frame_Animation();
     audio().play("Pluck.mp3");
@@ -410,7 +424,7 @@ void Mom_Spa_View::Plucker_Frame_Animation()
 
 void Mom_Spa_View::Comb_Move()
 {
-    if (!Proxy.Meets(Hair_Zone) || Messy_Hair->opacity() == 0)
+    if (!Reaches(Proxy->box(), Hair_Zone) || Messy_Hair->opacity() == 0)
         return;
     Messy_Hair->set_opacity(Messy_Hair->opacity() - 15);
     Sound.Rub(*Background, Comb_Sound);
@@ -419,7 +433,7 @@ void Mom_Spa_View::Comb_Move()
 
 void Mom_Spa_View::Hair_Spray_Move()
 {
-    if (Proxy.Meets(Hair_Zone))
+    if (Reaches(Proxy->box(), Hair_Zone))
         Rub_Step(15, [this] { schedule(3, &Mom_Spa_View::View_Done); });
 }
 

@@ -59,7 +59,9 @@ private:
     void Take_Tool(Tool Taken);
     void Start_Tool_Effects();
     void Use_Tool();
-    Face_Spot* Rub_Spot(const Rect& Hit_Box);
+    // The tool's working part, or the finger that holds it, is on the target.
+    bool Reaches(const Rect& Working_Part, const Rect& Target) const;
+    Face_Spot* Rub_Spot(const Rect& Working_Part);
     void Rub_Step(double Percent, Callback When_Full = {});
     void Soap_Move();
     void Shower_Move();

@@ -14,7 +14,8 @@ constexpr Vec2 Vegetables_Place{523.95, 431.46};
 constexpr Vec2 Shaker_Place{550, 400};
 constexpr Vec2 Bowl_Place{500, 431.46};
 constexpr Vec2 Shower_Place{237.23, 602.98};
-constexpr Rect Knob_Zone{100, 310, 60, 60};
+// The knob, and the finger of the hand that points down at it.
+constexpr Rect Knob_Zone{100, 310, 70, 115};
 constexpr double Stove_Scale = Item_Scale * 0.8;
 
 struct Tool_Entry
@@ -154,7 +155,7 @@ void Soup_View::onTouchesBegan()
         return;
     if (Knobs_Turn() && Frame.Touches(Knob_Zone))
         Turn_Knob();
-    else if (Tools[Step] && Frame.Touches(*Tools[Step]))
+    else if (Tools[Step] && Frame.Touches_Under_Hand(*Tools[Step]))
         Click_Common_Action(*Tools[Step], Tool_Table[Step].In_Hand);
 }
 

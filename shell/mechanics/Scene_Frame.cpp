@@ -31,6 +31,15 @@ void Scene_Frame::Start(Callback Began, Callback Moved, Callback Ended)
     Follow_Banner(Stage);
 }
 
+bool Scene_Frame::Touches_Under_Hand(const Node& Thing) const
+{
+    // The hand's pointing finger, at its usual half size, and a little more.
+    constexpr double Finger_Length = 45;
+    Rect Reach = Thing.box_in(Stage);
+    Reach.height += Finger_Length;
+    return Touches(Reach);
+}
+
 Sprite* Scene_Frame::First_To_Take(std::span<Sprite* const> Things) const
 {
     const auto Found = std::ranges::find_if(Things, [this](const Sprite* Each) { return Can_Take(*Each); });

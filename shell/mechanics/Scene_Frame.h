@@ -43,6 +43,8 @@ public:
     // The finger is in its box, whichever parent it has and whether or not it is shown.
     bool Touches(const Node& Thing) const { return Thing.is_under(Finger.point); }
     bool Touches(const Rect& Zone) const { return Zone.contains(Touch_Pos()); }
+    // As Touches, with the box reaching up over the finger of a hand that points down at the top of the thing.
+    bool Touches_Under_Hand(const Node& Thing) const;
     // The finger is on it, and it is visible and at rest.
     bool Can_Take(const Node& Thing) const { return Touches(Thing) && Thing.visible() && !Thing.busy(); }
     // As Can_Take, for a tool that is white when it is its turn.

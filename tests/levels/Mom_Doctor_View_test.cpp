@@ -159,5 +159,32 @@ TEST_F(Doctor, Curtain_Opens_On_The_Baby_And_Balloons_Pop_Until_The_Popup)
     EXPECT_EQ(Kid.Praises(), 6);
 }
 
+// The hand points at these from beside or above them.
+TEST(Doctor_Hints, Start_Their_Step_At_A_Tap_Up_The_Hands_Finger_Or_Anywhere_On_The_Thing)
+{
+    struct Case
+    {
+        const char* What;
+        int Steps_Before;
+        Vec2 Hint;
+        std::optional<Vec2> On_Thing{}; // up the hand's finger unless given
+    };
+    const Case Cases[]{
+        {"gel bottle", 2, {128, 390}},
+        {"probe", 3, {555, 917}},
+        {"probe's holder", 3, {555, 917}, Vec2{562, 826}},
+        {"drip", 4, {130, 907.62}},
+        {"drip bag's port", 4, {130, 907.62}, Vec2{88, 830}},
+    };
+    for (const Case& Each : Cases) {
+        Child Kid{At_Level(6)};
+        Play_Until(Kid, [&] { return Kid.Praises() == Each.Steps_Before && Kid.Hand() == Each.Hint; });
+        Kid.Aiming.Up_The_Finger = 35;
+        const int Taps = Kid.Heard("Tap_Button.mp3");
+        Kid.Tap(Each.On_Thing.value_or(Kid.On_Hand(Each.Hint)));
+        EXPECT_EQ(Kid.Heard("Tap_Button.mp3"), Taps + 1) << Each.What;
+    }
+}
+
 } // namespace
 } // namespace tindrel

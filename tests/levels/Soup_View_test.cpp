@@ -8,6 +8,7 @@ namespace {
 constexpr Vec2 Pan{196.24, 501.92};
 constexpr Vec2 Knob{130, 340};
 constexpr Vec2 Bowl{524, 431};
+constexpr Vec2 Knob_Hint{137.39, 375};
 
 struct Soup : testing::Test
 {
@@ -57,7 +58,7 @@ TEST_F(Soup, Stirring_Mixes_In_Fifty_One_Moves_And_Then_Cooks_At_Its_Own_Pace)
     Kid.Rub(
         {Pan, Knob}, [] { return false; }, 1);
     EXPECT_EQ(Kid.Praises(), 2) << "the basil and the stirring";
-    EXPECT_TRUE(Hand_Is_At({137.39, 375}));
+    EXPECT_TRUE(Hand_Is_At(Knob_Hint));
 }
 
 TEST_F(Soup, Pan_That_Misses_The_Bowl_Goes_Back_On_The_Stove)
@@ -75,6 +76,30 @@ TEST_F(Soup, Pan_That_Misses_The_Bowl_Goes_Back_On_The_Stove)
         Kid.Drag({580, 660}, Bowl, 0.5);
     EXPECT_EQ(Kid.Praises(), 3);
     EXPECT_EQ(Kid.Heard("View_Done_Particle.mp3"), 1);
+}
+
+// The hand points down at the knob from just above it.
+TEST(Soup_Knob, Turns_At_A_Tap_Up_The_Hands_Finger_Or_On_Its_Rim)
+{
+    struct Case
+    {
+        const char* What;
+        int Praises_Before;
+        bool Fire_After;
+        std::optional<Vec2> On_Knob{}; // up the hand's finger unless given
+    };
+    const Case Cases[]{
+        {"lit up the finger", 0, true},
+        {"lit on the rim", 0, true, Vec2{162, 344}},
+        {"put out up the finger", 2, false},
+    };
+    for (const Case& Each : Cases) {
+        Child Kid{At_Level(3, "Soup_View")};
+        Play_Until(Kid, [&] { return Kid.Praises() == Each.Praises_Before && Kid.Hand() == Knob_Hint; });
+        Kid.Aiming.Up_The_Finger = 35;
+        Kid.Tap(Each.On_Knob.value_or(Kid.On_Hand(Knob_Hint)));
+        EXPECT_EQ(Kid.Hears_Loop("Fire.mp3"), Each.Fire_After) << Each.What;
+    }
 }
 
 } // namespace

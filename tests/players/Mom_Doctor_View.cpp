@@ -3,36 +3,30 @@
 namespace tindrel {
 namespace {
 
-void Rub_Gel(Child& Kid, const Seen& Gel)
+// The hand swings over the gel. She puts her finger on it and goes to and fro along its way until the gel is in.
+void Rub_Gel(Child& Kid)
 {
-    Kid.Down(Gel.At);
-    Kid.Rub({Gel.At + Vec2{-40, 0}, Gel.At + Vec2{40, 0}}, [&] { return !Kid.See("TDV_Spread_oil_Rub_Hand.png"); });
+    const auto Ends = Kid.Watch_Swing();
+    const auto Now = Kid.Hand();
+    if (!Ends || !Now)
+        return;
+    const std::vector<Vec2> Way{Kid.On_Hand(Ends->first), Kid.On_Hand(Ends->second)};
+    Kid.Down(Kid.On_Hand(*Now));
+    Kid.Rub(Way, [&] { return !Kid.See("TDV_Spread_oil_Rub_Hand.png"); });
     Kid.Up();
 }
 
-// The hand points at the probe and at the drip's bag from beside them, and at everything else directly.
-Vec2 Pointed_At(const Child& Kid, Vec2 Hand)
-{
-    if (Hand.y < Kid.Spot({0, 800}).y)
-        return Hand;
-    return Kid.Spot(Hand.x > 320 ? Vec2{586, 900} : Vec2{100, 865});
-}
-
+// The balloons come with no hand: she pops the first that has risen, on its skin.
 void Move(Child& Kid)
 {
     if (const auto Balloon = Kid.See("MDV_Bubble_*"); Balloon && Balloon->Box.top() > 200 && Balloon->Box.top() < 900)
         return Kid.Tap(Vec2{Balloon->Middle().x, Balloon->Box.top() - 80});
-    const auto Hand = Kid.Hand();
-    if (!Hand)
+    if (!Kid.Hand())
         return;
-    if (const auto Gel = Kid.See("MDV_Gel_Stomach.png"))
-        return Rub_Gel(Kid, *Gel);
-
-    Kid.Down(Pointed_At(Kid, *Hand));
-    // With the gel bottle in the finger, the hand shows where it goes.
-    if (const auto Goal = Kid.Hand(); Goal && Kid.See("MDV_Gel_Bottle.png"))
-        Kid.Slide_To(*Goal);
-    Kid.Up();
+    if (Kid.See("MDV_Gel_Stomach.png"))
+        return Rub_Gel(Kid);
+    // The gel bottle's hand shows where it goes once it is taken; every other tap leads nowhere.
+    Carry_What_The_Hand_Taps(Kid);
 }
 
 const Enrolled Doctor({.Scene = "Mom_Doctor_View", .Level = 6, .Move = Move});

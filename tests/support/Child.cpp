@@ -119,6 +119,17 @@ std::optional<std::pair<Vec2, Vec2>> Child::Watch_Hand()
     return std::pair{*Hand(), End};
 }
 
+std::optional<std::pair<Vec2, Vec2>> Child::Watch_Swing()
+{
+    std::vector<Vec2> Seen_At;
+    for (const Seconds End = Time() + 2; Time() < End && Hand(); Frame())
+        Seen_At.push_back(*Hand());
+    if (Seen_At.empty())
+        return std::nullopt;
+    const auto [Left, Right] = std::ranges::minmax(Seen_At, {}, &Vec2::x);
+    return std::pair{Left, Right};
+}
+
 Vec2 Child::On_Hand(Vec2 Tip) const
 {
     const auto Pointing = See("Hand_Indication.png");

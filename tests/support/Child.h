@@ -53,6 +53,8 @@ public:
     std::optional<Vec2> Hand() const;
     // Watches the hand until it has shown its whole way, and tells the ends: the same point for a tap.
     std::optional<std::pair<Vec2, Vec2>> Watch_Hand();
+    // Watches the hand swing once to and fro, and tells where it turns: its leftmost and rightmost points.
+    std::optional<std::pair<Vec2, Vec2>> Watch_Swing();
     // Where her finger goes for the hand that points at Tip now.
     Vec2 On_Hand(Vec2 Tip) const;
     // Where she lets go after going from From towards End, where the hand's way ends.
