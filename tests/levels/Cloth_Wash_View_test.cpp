@@ -109,6 +109,17 @@ TEST_F(Laundry, Washes_The_Whites_Second_And_Fades_To_The_Ironing_Four_Seconds_A
     EXPECT_NEAR(Kid.Time() - Hung, 4 + 1, 0.06);
 }
 
+// She touches the hand far up its finger, and lets go short of its way's end or beyond it: ON and OFF, a cloth that
+// has risen at the far side of its basket and the door all answer her.
+TEST(Laundry_Roughly, Washes_Both_Loads_For_A_Child_Who_Aims_Roughly)
+{
+    for (const Aim Rough : {Aim{40, -20}, Aim{40, 20}}) {
+        Child Kid{At_Level(8)};
+        Kid.Aiming = Rough;
+        EXPECT_NO_THROW(Play_To_Scene(Kid, "Iron_View")) << "letting go " << Rough.Past_The_End << " past the end";
+    }
+}
+
 // Where the door's picture, as it stands on the screen, is drawn farthest that way, a unit inwards; or, with no way,
 // the middle of all that is drawn.
 Vec2 Drawn_Point(const Seen& Door, Vec2 Way)

@@ -66,6 +66,17 @@ TEST_F(School_Bag, Stays_Open_While_The_Last_Thing_Is_Held_And_Then_Shuts_For_Go
     Kid.Wait_For_Scene("Sandwich_View", 2.1);
 }
 
+// She touches the hand far up its finger, down and to the right of the things it points at, and lets go short of the
+// bag or beyond it.
+TEST(School_Bag_Roughly, Is_Packed_By_A_Child_Who_Aims_Roughly)
+{
+    for (const Aim Rough : {Aim{40, -20}, Aim{40, 20}}) {
+        Child Kid{At_Level(10, "School_Bag_Packing_View")};
+        Kid.Aiming = Rough;
+        EXPECT_NO_THROW(Play_To_Scene(Kid, "Sandwich_View")) << "letting go " << Rough.Past_The_End << " past the end";
+    }
+}
+
 // The thin things of the middle shelf, each the last one left, are taken by a finger a little beside them.
 struct A_Thin_Thing_Alone : testing::TestWithParam<int>
 {
