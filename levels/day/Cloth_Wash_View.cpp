@@ -162,9 +162,9 @@ void Cloth_Wash_View::onTouchesBegan()
         Take_From_Basket();
     else if (Current == Close_Door && Frame.Touches(Open_Door_Zone))
         Tap_Open_Door();
-    else if (Current == Press_On && Frame.Touches(*On_Button))
+    else if (Current == Press_On && Frame.Touches_Under_Hand(*On_Button))
         Start_Machine();
-    else if (Current == Press_Off && Frame.Touches(*Off_Button))
+    else if (Current == Press_Off && Frame.Touches_Under_Hand(*Off_Button))
         Stop_Machine();
     else if (Current == Hang_Up && !Door->busy())
         Take_From_Drum();

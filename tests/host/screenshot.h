@@ -24,6 +24,11 @@ public:
         const auto* Bytes = static_cast<const std::uint8_t*>(Pixels->pixels) + Y * Pixels->pitch + X * 4;
         return Bytes[0] << 16 | Bytes[1] << 8 | Bytes[2];
     }
+    // 0 where nothing was drawn, 255 where it covers what lies behind.
+    int Alpha(int X, int Y) const
+    {
+        return static_cast<const std::uint8_t*>(Pixels->pixels)[Y * Pixels->pitch + X * 4 + 3];
+    }
 
 private:
     sdl::Surface Pixels;

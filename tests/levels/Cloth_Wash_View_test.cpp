@@ -1,6 +1,9 @@
+#include "tests/host/screenshot.h"
 #include "tests/support/play.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tindrel {
 namespace {
@@ -105,6 +108,87 @@ TEST_F(Laundry, Washes_The_Whites_Second_And_Fades_To_The_Ironing_Four_Seconds_A
     Kid.Wait_For_Scene("Iron_View");
     EXPECT_NEAR(Kid.Time() - Hung, 4 + 1, 0.06);
 }
+
+// She touches the hand far up its finger, and lets go short of its way's end or beyond it: ON and OFF, a cloth that
+// has risen at the far side of its basket and the door all answer her.
+TEST(Laundry_Roughly, Washes_Both_Loads_For_A_Child_Who_Aims_Roughly)
+{
+    for (const Aim Rough : {Aim{40, -20}, Aim{40, 20}}) {
+        Child Kid{At_Level(8)};
+        Kid.Aiming = Rough;
+        EXPECT_NO_THROW(Play_To_Scene(Kid, "Iron_View")) << "letting go " << Rough.Past_The_End << " past the end";
+    }
+}
+
+// Where the door's picture, as it stands on the screen, is drawn farthest that way, a unit inwards; or, with no way,
+// the middle of all that is drawn.
+Vec2 Drawn_Point(const Seen& Door, Vec2 Way)
+{
+    const Screenshot Picture(std::string(TINDREL_ASSETS) + "/" + Door.File);
+    const double Unit = Door.Box.width / Picture.Width();
+    const auto Reach = [&](Vec2 Point) { return Point.x * Way.x + Point.y * Way.y; };
+    std::optional<Vec2> Farthest;
+    Vec2 Least{1e9, 1e9};
+    Vec2 Most{-1e9, -1e9};
+    for (int Y = 0; Y < Picture.Height(); ++Y)
+        for (int X = 0; X < Picture.Width(); ++X)
+            if (Picture.Alpha(X, Y) > 128) {
+                const Vec2 Here{Door.Box.x + (X + 0.5) * Unit, Door.Box.y + Door.Box.height - (Y + 0.5) * Unit};
+                if (!Farthest || Reach(Here) > Reach(*Farthest))
+                    Farthest = Here;
+                Least = {std::min(Least.x, Here.x), std::min(Least.y, Here.y)};
+                Most = {std::max(Most.x, Here.x), std::max(Most.y, Here.y)};
+            }
+    const Vec2 Middle = (Least + Most) * 0.5;
+    if (Way == Vec2{})
+        return Middle;
+    const Vec2 Inwards = Middle - *Farthest;
+    return *Farthest + Inwards * (1 / Inwards.length());
+}
+
+struct Door_Tap
+{
+    const char* Part;
+    Vec2 Way;
+};
+
+// A tap anywhere on the door works: on its handle, its rim or its window, shut and open.
+struct The_Door : testing::TestWithParam<std::tuple<bool, Door_Tap>>
+{
+    Child Kid{At_Level(8)};
+};
+
+TEST_P(The_Door, Opens_And_Shuts_Where_It_Is_Drawn)
+{
+    const auto& [Open, Tap] = GetParam();
+    const std::string Before = Open ? "CWM_Open_Door.png" : "CWM_Close_Door.png";
+    const std::string After = Open ? "CWM_Close_Door.png" : "CWM_Open_Door.png";
+    Play_Until_Frame(Kid, [&] {
+        const auto Door = Kid.See(Before);
+        const auto Pointing = Kid.Hand();
+        return Door && Pointing &&
+               (Open ? Kid.See_All("CWM_Floor_Cloth_Use_*").size() == 3
+                     : Door->Box.contains(*Pointing) && !Kid.See("CWM_Floor_Cloth_Use_*"));
+    });
+    if (Kid.Is_Down())
+        Kid.Up();
+    Kid.Watch_Hand();
+
+    const Vec2 Point = Drawn_Point(*Kid.See(Before), Tap.Way);
+    Kid.Tap(Point);
+    EXPECT_TRUE(Kid.See(After)) << Tap.Part << " at " << Point.x << ", " << Point.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , The_Door,
+    testing::Combine(testing::Bool(), testing::Values(Door_Tap{"handle", {0, 1}}, Door_Tap{"rim on the left", {-1, 0}},
+                                                      Door_Tap{"rim below", {0, -1}},
+                                                      Door_Tap{"rim on the right", {1, 0}}, Door_Tap{"window", {}})),
+    [](const auto& Case) {
+        std::string Name = std::string(std::get<0>(Case.param) ? "Open_" : "Shut_") + std::get<1>(Case.param).Part;
+        std::ranges::replace(Name, ' ', '_');
+        return Name;
+    });
 
 } // namespace
 } // namespace tindrel

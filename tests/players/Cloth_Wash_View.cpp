@@ -24,7 +24,7 @@ void Move(Child& Kid)
     if (Kid.See("RCV_Toy_Basket_Up1.png") && Kid.See("RCV_Cloth_Basket_Up1.png"))
         return Carry_What_The_Hand_Taps(Kid);
     if (const auto Washed = Kid.See("CWM_Move_Cloth_*"); Washed && Kid.See("CWM_Open_Door.png"))
-        return Hang_Up(Kid, Kid.Hand().value_or(Washed->At));
+        return Hang_Up(Kid, Kid.Hand() ? Kid.On_Hand(*Kid.Hand()) : Washed->At);
     Copy_The_Hand(Kid);
 }
 
