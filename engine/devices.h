@@ -14,6 +14,9 @@ namespace tindrel {
 struct Picture
 {
     virtual ~Picture() = default;
+    // Whether the pixel at that point, counted from the bottom-left corner, is more than faintly drawn. A canvas that
+    // cannot tell takes the whole picture as drawn.
+    virtual bool is_drawn_at(Vec2 /*pixel*/) const { return true; }
     Size size;
 };
 

@@ -101,6 +101,9 @@ public:
     Rect screen_box() const { return to_screen()(extent()); }
     // Whether a point of the screen lies in its box.
     bool is_under(Vec2 screen_point) const;
+    // Whether what it shows of itself, not of its children, is drawn at that point: a picture's margins are not.
+    // Shown or not, as for its box. Without a picture of its own, its box is what it shows.
+    virtual bool is_drawn_under(Vec2 screen_point) const { return is_under(screen_point); }
     Vec2 position_in(const Node& space) const;
     Rect box_in(const Node& space) const;
 

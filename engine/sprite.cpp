@@ -27,6 +27,18 @@ void Sprite::draw(DrawList& list, const Transform& to_screen) const
     list.add(picture_.get(), part, part, flipped_ ? to_screen * mirror : to_screen, colour(), opacity());
 }
 
+bool Sprite::is_drawn_under(Vec2 screen_point) const
+{
+    if (!picture_ || !is_under(screen_point))
+        return false;
+    Vec2 pixel = from_screen(screen_point);
+    if (!drawn_part().contains(pixel))
+        return false;
+    if (flipped_)
+        pixel.x = size().width - pixel.x;
+    return picture_->is_drawn_at(pixel);
+}
+
 void Bar::set_percent(double percent)
 {
     percent_ = std::clamp(percent, 0.0, 100.0);

@@ -16,6 +16,7 @@ public:
     const std::string& file() const { return file_; }
     // Mirrors the picture left to right, but not the children.
     void set_flipped(bool flipped) { flipped_ = flipped; }
+    bool is_drawn_under(Vec2 screen_point) const override;
 
 protected:
     void draw(DrawList& list, const Transform& to_screen) const override;

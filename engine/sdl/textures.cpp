@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <future>
 #include <malloc.h>
 #include <span>
@@ -16,11 +17,49 @@ namespace {
 constexpr double budget_bytes = 28 << 20;
 constexpr std::size_t most_threads = 4;
 
+// Below this a pixel is a soft edge or a faint shadow, and no part of the thing.
+constexpr Uint8 drawn_alpha = 64;
+
+// Which pixels are drawn, row by row from the top.
+struct Coverage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<bool> drawn;
+};
+
+Coverage coverage_of(const SDL_Surface* pixels)
+{
+    if (!pixels)
+        return {};
+    Coverage result{pixels->w, pixels->h, std::vector<bool>(static_cast<std::size_t>(pixels->w) * pixels->h)};
+    for (int y = 0; y < pixels->h; ++y)
+        for (int x = 0; x < pixels->w; ++x) {
+            Uint8 red, green, blue, alpha;
+            SDL_GetRGBA(static_cast<const Uint32*>(pixels->pixels)[y * (pixels->pitch / 4) + x], pixels->format, &red,
+                        &green, &blue, &alpha);
+            result.drawn[static_cast<std::size_t>(y) * pixels->w + x] = alpha >= drawn_alpha;
+        }
+    return result;
+}
+
 struct LazyPicture final : Picture
 {
     PixelSource source;
     std::function<void()> on_damage;
     std::shared_ptr<Patch> patch = std::make_shared<Patch>();
+    // Decoded when first asked, for only the few pictures that a finger has been on need it.
+    mutable std::optional<Coverage> coverage;
+
+    bool is_drawn_at(Vec2 pixel) const override
+    {
+        if (!coverage)
+            coverage = coverage_of(source().get());
+        const int x = static_cast<int>(std::floor(pixel.x));
+        const int y = coverage->height - 1 - static_cast<int>(std::floor(pixel.y));
+        return x >= 0 && y >= 0 && x < coverage->width && y < coverage->height &&
+               coverage->drawn[static_cast<std::size_t>(y) * coverage->width + x];
+    }
 };
 
 const LazyPicture& lazy(const Picture& picture)

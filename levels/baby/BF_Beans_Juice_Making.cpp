@@ -12,8 +12,6 @@ constexpr Vec2 Serving_Place{320, 450};
 constexpr Vec2 Beans_Place{489.81, 401.6};
 constexpr Vec2 Blender_Place{489.81, 500};
 constexpr Vec2 Switch_Place{200, 630};
-// The hand's box ends at its fingertip, so half the taps aimed there would fall outside it.
-constexpr Size Fingertip_Reach{50, 50};
 constexpr int Bean_Count = 8;
 constexpr Seconds Hint_Delay = 0.12;
 
@@ -153,7 +151,7 @@ void BF_Beans_Juice_Making::Put_Blender_In()
 
 bool BF_Beans_Juice_Making::Touches_Switch() const
 {
-    return Frame.Touches(Hand_Zone(Frame)) || Frame.Touches(Rect::around(Switch_Place, Fingertip_Reach));
+    return Frame.Touches(Hand_Zone(Frame)) || Frame.Is_On_Hand_At(Switch_Place);
 }
 
 void BF_Beans_Juice_Making::Blend()

@@ -103,8 +103,8 @@ void BabyEating_View::Tool_Indication()
     case Open_Box:
         return BE_Hand->Tap(Cookie_Box->position(), Hint_Delay, From_Above);
     case Feed_Cookies:
-        if (const auto Next = std::ranges::find_if(Cookies, &Node::visible); Next != Cookies.end())
-            BE_Hand->TapEffect((*Next)->position(), Hint_Delay, 0.3, endless, From_Above);
+        if (const Sprite* Next = Next_Cookie())
+            BE_Hand->TapEffect(Next->position(), Hint_Delay, 0.3, endless, From_Above);
     }
 }
 
@@ -271,8 +271,15 @@ void BabyEating_View::Take_Spoonful()
 
 void BabyEating_View::Take_Cookie()
 {
-    if (Sprite* const Taken = Frame.First_To_Take(Cookies))
+    const Sprite* const Next = Next_Cookie();
+    if (Sprite* const Taken = Frame.Thing_To_Take(Cookies, Next, Next ? Next->position() : Vec2{}))
         Click_Common_Action(*Taken, Item_Scale);
+}
+
+const Sprite* BabyEating_View::Next_Cookie() const
+{
+    const auto Next = std::ranges::find_if(Cookies, &Node::visible);
+    return Next == Cookies.end() ? nullptr : *Next;
 }
 
 void BabyEating_View::Change_Soup(double By)

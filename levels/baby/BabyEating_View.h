@@ -51,6 +51,7 @@ private:
     void Click_Common_Action(Sprite& Item, double Scale);
     void Take_Spoonful();
     void Take_Cookie();
+    const Sprite* Next_Cookie() const;
     void Change_Soup(double By);
     void Milk_Bottle_Action();
     void Frame_Animation();

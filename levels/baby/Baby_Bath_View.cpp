@@ -515,13 +515,15 @@ void Baby_Bath_View::Hot_Water_Off_Action()
 
 void Baby_Bath_View::Take_Toy()
 {
-    for (int Each = Duck_Toy; Each <= Toy_Count; ++Each) {
-        if (Frame.Can_Take(Thumb(Each))) {
-            Toy_No = static_cast<Toy>(Each);
-            Toy_Picked = true;
-            return Click_Common_Action(Thumb(Each), Toys[Each - 1].In_Hand);
-        }
-    }
+    const auto Each_Toy = std::views::iota(static_cast<int>(Duck_Toy), Toy_Count + 1);
+    const auto Taken = Frame.Choose(
+        Each_Toy, [this](int Each) { return Scene_Frame::Is_Ready(Thumb(Each)); },
+        [this](int Each) -> const Node& { return Thumb(Each); });
+    if (Taken == Each_Toy.end())
+        return;
+    Toy_No = static_cast<Toy>(*Taken);
+    Toy_Picked = true;
+    Click_Common_Action(Thumb(*Taken), Toys[*Taken - 1].In_Hand);
 }
 
 void Baby_Bath_View::Toy_Intersect_Action()

@@ -144,9 +144,10 @@ Vec2 New_Dressup_View::Item_Place(int Of) const
 
 void New_Dressup_View::onTouchesBegan()
 {
-    for (int Each = Clothes; Each < Category_Count; ++Each)
-        if (const Sprite& Button = *Offers[Each].Button; Button.visible() && Frame.Touches(Button))
-            return Take(static_cast<Category>(Each));
+    const auto Taken = Frame.Choose(
+        Offers, [](const Offer& Each) { return Each.Button->visible(); }, &Offer::Button);
+    if (Taken != Offers.end())
+        Take(static_cast<Category>(Taken - Offers.begin()));
 }
 
 void New_Dressup_View::onTouchesMoved()

@@ -283,8 +283,7 @@ void New_Room_Decoration_View::onTouchesBegan()
 // It stands by a point near its top, so the hand starts above it. A finger on the hand takes it too.
 bool New_Room_Decoration_View::Can_Take_Blower() const
 {
-    const Rect At_Hand = Rect::around(Blower->position() + Hint_Start, {60, 60});
-    return Blower->visible() && !Blower->busy() && (Frame.Touches(*Blower) || Frame.Touches(At_Hand));
+    return Frame.Can_Take(*Blower, Blower->position() + Hint_Start);
 }
 
 void New_Room_Decoration_View::onTouchesMoved()
@@ -328,10 +327,8 @@ void New_Room_Decoration_View::Click_Common_Action(Sprite& Item, Vec2 Anchor)
 void New_Room_Decoration_View::Take_Piece(const Mess& Kind)
 {
     const Sprite* const Shown = First_Left(Kind.Pieces);
-    const auto Piece = std::ranges::find_if(Kind.Pieces, [&](const Sprite* Each) {
-        return Is_Left(Each) &&
-               (Each == Shown ? Frame.Touches(*Each, Each->position() + Hint_Start) : Frame.Touches(*Each));
-    });
+    const auto Piece =
+        Frame.Choose(Kind.Pieces, Is_Left, std::identity{}, Shown, Shown ? Shown->position() + Hint_Start : Vec2{});
     if (Piece == Kind.Pieces.end())
         return;
     Held_Index = Piece - Kind.Pieces.begin();
@@ -350,7 +347,7 @@ void New_Room_Decoration_View::Drop_Piece(Mess& Kind, Vec2 Sparkle_Offset)
 {
     // The piece rides above the finger, so a finger where the hand's way ends counts too.
     Sprite* const Basket = Kind.Basket;
-    if (!Proxy.Meets(*Basket) && !Frame.Is_At_Hand_End(Basket->position() + Over_Basket))
+    if (!Proxy.Meets(*Basket) && !Frame.Is_At_Way_End(Basket->position() + Over_Basket))
         return Miss();
 
     Held_Item->stop_actions();
@@ -446,9 +443,9 @@ void New_Room_Decoration_View::Quieten()
 
 void New_Room_Decoration_View::Touch_Panel()
 {
-    for (int Each = 0; Each < Choices; ++Each)
-        if (Frame.Can_Take(*Thumbs[Each]))
-            return Choose(Each + 1);
+    const auto Thumbs_Shown = std::span(Thumbs).first(Choices);
+    if (const Sprite* Taken = Frame.Thing_To_Take(Thumbs_Shown))
+        return Choose(static_cast<int>(std::ranges::find(Thumbs_Shown, Taken) - Thumbs_Shown.begin()) + 1);
     if (Frame.Can_Take(*Done_Button) && !Panel->busy())
         Next_Category();
 }

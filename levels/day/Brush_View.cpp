@@ -100,9 +100,7 @@ bool Brush_View::Touches_Wanted() const
         return Frame.Touches(*Tube, Tube_Hint);
     if (Current == Step::Wiping)
         return Frame.Touches(*Towel, Towel_Hint);
-    const Rect Swing = Scene_Frame::Fingertip_Round(Swing_Left);
-    return Frame.Touches(*Brush) ||
-           Frame.Touches(Rect{Swing.x, Swing.y, Swing.width + Swing_Right.x - Swing_Left.x, Swing.height});
+    return Frame.Touches(*Brush) || Frame.Is_On_Hand_Between(Swing_Left, Swing_Right);
 }
 
 void Brush_View::onTouchesBegan()

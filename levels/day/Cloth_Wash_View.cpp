@@ -31,6 +31,9 @@ constexpr Basket_Sorting::Setup Whites_And_Colours{
 constexpr Rect Closed_Door_Zone{208, 504, 113, 184};
 constexpr Rect Open_Door_Zone{60, 555, 113, 184};
 constexpr Vec2 Door_Burst{258.56, 556.05};
+// Where the hand points down at the machine's buttons.
+constexpr Vec2 On_Hint{337.07, 728};
+constexpr Vec2 Off_Hint{380.59, 728};
 constexpr int Risen = 254; // the opacity of a cloth that has come up out of its basket
 constexpr Seconds Wash_Time = 3;
 
@@ -119,9 +122,9 @@ void Cloth_Wash_View::Indiacation_Show()
     case Close_Door:
         return Point_At({111.79, 645});
     case Press_On:
-        return Point_At({337.07, 728});
+        return Point_At(On_Hint);
     case Press_Off:
-        return Point_At({380.59, 728});
+        return Point_At(Off_Hint);
     case Open_To_Unload:
         return Point_At({267.95, 606.4});
     case Hang_Up:
@@ -162,9 +165,9 @@ void Cloth_Wash_View::onTouchesBegan()
         Take_From_Basket();
     else if (Current == Close_Door && Frame.Touches(Open_Door_Zone))
         Tap_Open_Door();
-    else if (Current == Press_On && Frame.Touches_Under_Hand(*On_Button))
+    else if (Current == Press_On && Frame.Touches(*On_Button, On_Hint))
         Start_Machine();
-    else if (Current == Press_Off && Frame.Touches_Under_Hand(*Off_Button))
+    else if (Current == Press_Off && Frame.Touches(*Off_Button, Off_Hint))
         Stop_Machine();
     else if (Current == Hang_Up && !Door->busy())
         Take_From_Drum();
@@ -310,8 +313,8 @@ void Cloth_Wash_View::Stop_Machine()
 
 void Cloth_Wash_View::Take_From_Drum()
 {
-    const auto Taken = std::ranges::find_if(
-        Clothes, [this](const Cloth& Each) { return Each.In_Drum->visible() && Frame.Touches(*Each.In_Drum); });
+    const auto Taken = Frame.Choose(
+        Clothes, [](const Cloth& Each) { return Each.In_Drum->visible(); }, &Cloth::In_Drum);
     if (Taken == Clothes.end())
         return;
     Hanging = *Taken;

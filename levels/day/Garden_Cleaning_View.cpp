@@ -70,10 +70,14 @@ void Garden_Cleaning_View::Indiacation_Show()
     if (Broom_Phase())
         return GCV_Hand->Lead(Broom->position(), Stroke_End(), 0.1, 0);
 
-    // After a miss with the last piece none is visible: that one is on its way back.
+    GCV_Hand->Lead(Next_Litter()->position(), Bin_Place() + Vec2{0, 50}, 0.1, 0);
+}
+
+// After a miss with the last piece none is visible: that one is on its way back.
+const Sprite* Garden_Cleaning_View::Next_Litter() const
+{
     const auto Visible = std::ranges::find_if(Litter, &Node::visible);
-    const Sprite* const Next = Visible == Litter.end() ? Litter.front() : *Visible;
-    GCV_Hand->Lead(Next->position(), Bin_Place() + Vec2{0, 50}, 0.1, 0);
+    return Visible == Litter.end() ? Litter.front() : *Visible;
 }
 
 // Touches
@@ -82,7 +86,8 @@ void Garden_Cleaning_View::onTouchesBegan()
 {
     if (PopupOpen || Proxy.Busy())
         return;
-    if (Sprite* const Piece = Frame.First_To_Take(Litter))
+    const Sprite* const Next = Litter.empty() ? nullptr : Next_Litter();
+    if (Sprite* const Piece = Frame.Thing_To_Take(Litter, Next, Next ? Next->position() : Vec2{}))
         return Take_Litter(*Piece);
     // Not while it slides in: the bar still holds the litter's count then.
     if (Frame.Can_Take(*Broom))

@@ -19,6 +19,7 @@ private:
     void Entry_Effect();
     void Progress_Entry_Exit(bool In, Seconds Delay);
     void Indiacation_Show();
+    const Sprite* Next_Litter() const;
 
     void Take_Litter(Sprite& Piece);
     void Drop_Litter();

@@ -136,9 +136,10 @@ void PopIt_Game::Pop_Under_Finger(Stroke How)
 {
     if (PopupOpen)
         return;
-    for (const Bubble& Each : Bubbles)
-        if (Frame.Can_Take(*Each.Dome))
-            return Pop(*Each.Dome, How);
+    const auto Under = Frame.Choose(
+        Bubbles, [](const Bubble& Each) { return Scene_Frame::Is_Ready(*Each.Dome); }, &Bubble::Dome);
+    if (Under != Bubbles.end())
+        Pop(*Under->Dome, How);
 }
 
 void PopIt_Game::Pop(Sprite& Dome, Stroke How)

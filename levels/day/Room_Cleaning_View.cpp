@@ -388,8 +388,7 @@ void Room_Cleaning_View::Set_Straight(Sprite& Crooked, const char* Noise, Vec2 B
 
 void Room_Cleaning_View::Tap_Frame()
 {
-    const auto Tapped =
-        std::ranges::find_if(Crooked_Frames, [this](const Sprite* Each) { return Frame.Touches(*Each); });
+    const auto Tapped = Frame.Choose(Crooked_Frames);
     if (Tapped == Crooked_Frames.end())
         return;
     Set_Straight(**Tapped, "Frame_Move.mp3", (*Tapped)->position());

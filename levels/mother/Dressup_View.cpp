@@ -58,15 +58,17 @@ void Dressup_View::Fill_Cupboard()
     }
 }
 
-// The clothes overlap on their rails, with the higher number in front. An open popup does not stop the dressing.
+// The clothes overlap on their rails. An open popup does not stop the dressing.
 void Dressup_View::onTouchesBegan()
 {
     if (Background->busy())
         return;
-    for (int Kind = Top; Kind < Category_Count; ++Kind)
-        for (int Number = Mother::Choices; Number >= 1; --Number)
-            if (Frame.Can_Take(*Thumbs[Kind][Number - 1]))
-                return Choose(static_cast<Category>(Kind), Number);
+    const auto All = Thumbs | std::views::join;
+    const auto Taken = Frame.Choose(All, [](const Sprite* Each) { return Scene_Frame::Is_Ready(*Each); });
+    if (Taken == All.end())
+        return;
+    const auto Place = std::ranges::distance(All.begin(), Taken);
+    Choose(static_cast<Category>(Place / Mother::Choices), static_cast<int>(Place % Mother::Choices) + 1);
 }
 
 void Dressup_View::Choose(Category Kind, int Number)

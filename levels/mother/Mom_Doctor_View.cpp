@@ -32,6 +32,9 @@ constexpr Rect Belly_Zone{372, 537, 50, 50};
 constexpr Rect Probe_Zone{520, 811, 246, 200};
 constexpr Rect Drip_Zone{55, 820, 135, 155};
 constexpr Rect Curtain_Zone{550, 400, 100, 300};
+// The hand swings to and fro over the gel on the belly.
+constexpr Vec2 Rub_Swing_From{352.43, 587.62};
+constexpr Vec2 Rub_Swing_To{470.19, 597.86};
 
 // Frames count downwards by themselves when the first is the greater.
 constexpr auto Reverse_Frame_Animation = Frame_Animation_Use;
@@ -187,7 +190,7 @@ void Mom_Doctor_View::Indication_Show()
 
 void Mom_Doctor_View::Rub_Indication()
 {
-    MDV_Hand->Swing({352.43, 587.62}, {470.19, 597.86}, 0.2);
+    MDV_Hand->Swing(Rub_Swing_From, Rub_Swing_To, 0.2);
 }
 
 // A quick child starts a step before its hint is due.
@@ -244,9 +247,10 @@ void Mom_Doctor_View::Touch_Apparatus()
         Blood_Pressure_Tool();
     else if (Current == Oxygen && Frame.Touches(Mask_Is_On ? Switch_Zone : Machine_Zone))
         Oxigen_Tool();
-    else if (Current == Gel && Gel_State == Gel_Step::In_Bottle && Frame.Touches_Under_Hand(*Gel_Bottle))
+    else if (Current == Gel && Gel_State == Gel_Step::In_Bottle &&
+             Frame.Touches(*Gel_Bottle, Stages[Gel - Blood_Pressure].Start.Point))
         Take_Gel_Bottle();
-    else if (Gel_State == Gel_Step::Poured && Frame.Touches_Under_Hand(*Belly_Gel))
+    else if (Gel_State == Gel_Step::Poured && Touches_Belly_Gel())
         Proxy.Pick_Up(*Belly_Gel, "TDV_Spread_oil_Rub_Hand.png", {.Hides_Item = false});
     else if (Current == Sonography && Frame.Touches(Probe_Zone))
         Sonography_Machine_Tool();
@@ -398,9 +402,14 @@ void Mom_Doctor_View::Offer_Rubbing()
     Rub_Indication();
 }
 
+bool Mom_Doctor_View::Touches_Belly_Gel() const
+{
+    return Frame.Touches(*Belly_Gel) || Frame.Is_On_Hand_Between(Rub_Swing_From, Rub_Swing_To);
+}
+
 void Mom_Doctor_View::Rub_Gel()
 {
-    if (!Frame.Touches_Under_Hand(*Belly_Gel))
+    if (!Frame.Touches(*Belly_Gel))
         return;
     MDV_Hand->HideHand();
     Sound.Rub(*Background, Cream_Sound);

@@ -83,6 +83,7 @@ private:
     void Gel_Move();
     void Pour_Gel();
     void Offer_Rubbing();
+    bool Touches_Belly_Gel() const;
     void Rub_Gel();
     void Tool_End();
 

@@ -56,10 +56,6 @@ constexpr Vec2 Eyes_Place{332, 719};
 constexpr Rect Hair_Zone{180, 700, 330, 250};
 constexpr Vec2 Above_Thumb{0, 20};
 
-// A fingertip covers this much of the face: what passes under it counts, as well as what the tool's working part
-// touches, for the finger goes where the hand shows and the tool is held a little away from it.
-constexpr Size Fingertip{50, 50};
-
 constexpr Seconds Page_Time = 0.24;
 constexpr double Spot_Step = 7.7;
 constexpr Rub_Sound Comb_Sound{"comb_hair.mp3", 0.6};
@@ -220,10 +216,10 @@ void Mom_Spa_View::onTouchesBegan()
 {
     if (PopupOpen || Proxy.Busy() || Tool_Finished)
         return;
-    // The hand points down at a thumbnail from just above its middle, so a touch on its finger takes the tool too.
+    // The hand points down at a thumbnail from just above its middle.
     for (int Each = Soap; Each < Tool_Count; ++Each) {
         const Sprite& Thumb = *Thumbs[Each];
-        if (Frame.Touches_Under_Hand(Thumb) && Thumb.visible() && !Thumb.busy() && Thumb.colour() == white)
+        if (Frame.Can_Take_Tool(Thumb, Thumb.position() + Above_Thumb))
             return Take_Tool(static_cast<Tool>(Each));
     }
 }
@@ -294,7 +290,7 @@ void Mom_Spa_View::Use_Tool()
 
 bool Mom_Spa_View::Reaches(const Rect& Working_Part, const Rect& Target) const
 {
-    return Working_Part.meets(Target) || Rect::around(Frame.Touch_Pos(), Fingertip).meets(Target);
+    return Working_Part.meets(Target) || Frame.Fingertip_Area().meets(Target);
 }
 
 // Marks the first spot under the tool that it has not passed yet.

@@ -97,7 +97,12 @@ void Shop_View::Indiacation_Show()
 {
     Frame.Hand->HideHand();
     if (Bubble.Is_Open())
-        Frame.Hand->Lead(Spot_Of({Item(Wanted_Item()).position(), Kind->Hint_Gap_Share}), Hint_End, 0.3, 0);
+        Frame.Hand->Lead(Hint_Start(), Hint_End, 0.3, 0);
+}
+
+Vec2 Shop_View::Hint_Start() const
+{
+    return Spot_Of({Item(Wanted_Item()).position(), Kind->Hint_Gap_Share});
 }
 
 // Touches
@@ -106,9 +111,10 @@ void Shop_View::onTouchesBegan()
 {
     if (PopupOpen || Proxy.Busy() || Background->busy())
         return;
-    for (int Number = 1; Number <= std::ssize(Items); ++Number)
-        if (Frame.Can_Take(Item(Number)))
-            return Take_Item(Number);
+    const Sprite* const Wanted = Bubble.Is_Open() ? &Item(Wanted_Item()) : nullptr;
+    const Sprite* const Taken = Frame.Thing_To_Take(Items, Wanted, Wanted ? Hint_Start() : Vec2{});
+    if (Taken)
+        Take_Item(static_cast<int>(std::ranges::find(Items, Taken) - Items.begin()) + 1);
 }
 
 void Shop_View::onTouchesMoved()
@@ -122,7 +128,7 @@ void Shop_View::onTouchesEnded()
     if (!Proxy.Held())
         return;
     // The thing rides above the finger, so a finger where the hand's way ends counts too.
-    if (Picked_Item == Wanted_Item() && (Proxy.Meets(Trolley_Opening()) || Frame.Is_At_Hand_End(Hint_End)))
+    if (Picked_Item == Wanted_Item() && (Proxy.Meets(Trolley_Opening()) || Frame.Is_At_Way_End(Hint_End)))
         Buy_Item();
     else
         Put_Item_Back();

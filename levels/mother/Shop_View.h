@@ -77,6 +77,8 @@ private:
     void View_Done();
 
     int Wanted_Item() const { return Wish_Order[Wish_Pos]; }
+    // Where the hand starts its way from the wanted thing.
+    Vec2 Hint_Start() const;
     bool Is_Last_Wish() const { return Wish_Pos + 1 >= std::ssize(Wish_Order); }
     Sprite& Item(int Number) const { return *Items[Number - 1]; }
     std::string Picture_Of(int Number) const { return Numbered(Kind->Item_Picture, Number); }

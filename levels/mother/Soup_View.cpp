@@ -155,7 +155,7 @@ void Soup_View::onTouchesBegan()
         return;
     if (Knobs_Turn() && Frame.Touches(Knob_Zone))
         Turn_Knob();
-    else if (Tools[Step] && Frame.Touches_Under_Hand(*Tools[Step]))
+    else if (Tools[Step] && Frame.Touches(*Tools[Step], Tool_Table[Step].Place + Tool_Table[Step].To_Hint))
         Click_Common_Action(*Tools[Step], Tool_Table[Step].In_Hand);
 }
 

@@ -2,10 +2,28 @@
 
 #include "shell/mechanics/props.h"
 
+#include <algorithm>
+
 namespace tindrel {
 namespace {
 
 constexpr Vec2 Parking_Spot{1000, 1000};
+
+// The pointing finger in "Hand_Indication.png", in its pixels from the bottom-left corner: from the round of its tip,
+// just inside the picture's top-left corner, down to its knuckle, and half its breadth.
+constexpr Vec2 Finger_Tip{11.7, 191.9};
+constexpr Vec2 Finger_Knuckle{61.8, 125.5};
+constexpr double Finger_Radius = 18.7;
+
+double Distance_To_Segment(Vec2 Point, Vec2 A, Vec2 B)
+{
+    const Vec2 Way = B - A;
+    const double Length_Squared = Way.x * Way.x + Way.y * Way.y;
+    const double Along = Length_Squared == 0
+                             ? 0
+                             : std::clamp(((Point - A).x * Way.x + (Point - A).y * Way.y) / Length_Squared, 0.0, 1.0);
+    return (Point - (A + Way * Along)).length();
+}
 
 Action Park()
 {
@@ -18,6 +36,22 @@ bool Hand_Indication::init()
 {
     Hand_Sprite = Add_Prop(*this, "Hand_Indication.png", Parking_Spot, {.Scale = 0, .Anchor = {0, 1}, .Opacity = 0});
     return true;
+}
+
+std::optional<Vec2> Hand_Indication::Drawn_Tip() const
+{
+    const Sprite& Hand = *Hand_Sprite;
+    if (!Hand.shown() || Hand.opacity() == 0 || Hand.scale().x == 0 || Hand.scale().y == 0 ||
+        Hand.position() == Parking_Spot)
+        return std::nullopt;
+    return Hand.position();
+}
+
+double Hand_Indication::Distance_From_Finger(Vec2 Screen_Point) const
+{
+    const Transform To_Screen = Hand_Sprite->to_screen();
+    const double Breadth = (To_Screen(Vec2{Finger_Radius, 0}) - To_Screen(Vec2{})).length();
+    return std::max(0.0, Distance_To_Segment(Screen_Point, To_Screen(Finger_Tip), To_Screen(Finger_Knuckle)) - Breadth);
 }
 
 void Hand_Indication::HideHand()

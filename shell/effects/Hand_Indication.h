@@ -3,6 +3,8 @@
 
 #include "engine/sprite.h"
 
+#include <optional>
+
 namespace tindrel {
 
 // The hand's rotation in most hints.
@@ -23,6 +25,11 @@ public:
     void FourMove(Vec2 P1, Vec2 P2, Vec2 P3, Vec2 P4, int Rotation, Seconds Delay, double Scale, int Repeat);
     // Wiggles in place. Unlike the others it does not end the motion before it.
     void Arrow1Indi(Vec2 Position, Seconds Delay, double Scale, double Rotation, int Repeat, bool Slide);
+
+    // Where its fingertip is drawn now, in the scene's space; none while it is hidden, transparent or parked.
+    std::optional<Vec2> Drawn_Tip() const;
+    // How far a point of the screen is from its pointing finger as it is drawn, in design units: 0 on the finger.
+    double Distance_From_Finger(Vec2 Screen_Point) const;
 
     // Some scenes take its box as their drop zone.
     Sprite* Hand_Sprite = nullptr;

@@ -58,8 +58,7 @@ Action Basket_Sorting::Set_Off(Side Towards)
 
 bool Basket_Sorting::Take()
 {
-    const auto Found =
-        std::ranges::find_if(On_Floor, [this](const Sprite* Each) { return Each->visible() && Frame.Touches(*Each); });
+    const auto Found = Frame.Choose(On_Floor, [](const Sprite* Each) { return Each->visible(); });
     if (Found == On_Floor.end())
         return false;
     Held = *Found;
@@ -83,7 +82,7 @@ Sprite* Basket_Sorting::Basket_Reached() const
     Sprite* const Own = Baskets[Held_Side()];
     const Rect Box = Own->box();
     const bool At_Mouth = Proxy.Meets(Rect::around({Box.middle().x, Box.top()}, Mouth_Size));
-    return At_Mouth || Frame.Is_At_Hand_End(Hint_Point()) ? Own : nullptr;
+    return At_Mouth || Frame.Is_At_Way_End(Hint_Point()) ? Own : nullptr;
 }
 
 void Basket_Sorting::Drop_Into(Sprite& Its_Basket)

@@ -48,8 +48,10 @@ bool Packing_Bag::Try_To_Open()
 
 bool Packing_Bag::Try_To_Take_Item()
 {
-    const auto Found =
-        std::ranges::find_if(Items, [this](const Sprite* Item) { return In_Its_Place(Item) && Frame.Can_Take(*Item); });
+    const Sprite* const Pointed = Next_Item();
+    const auto Found = Frame.Choose(
+        Items, [](const Sprite* Item) { return In_Its_Place(Item) && Scene_Frame::Is_Ready(*Item); }, std::identity{},
+        Pointed, Pointed ? Pointed->position() : Vec2{});
     if (Found == Items.end())
         return false;
     Last_Taken = *Found;

@@ -6,6 +6,8 @@
 #include "shell/platform/BridgeClass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace tindrel {
 
@@ -31,19 +33,112 @@ void Scene_Frame::Start(Callback Began, Callback Moved, Callback Ended)
     Follow_Banner(Stage);
 }
 
-bool Scene_Frame::Touches_Under_Hand(const Node& Thing) const
+namespace {
+
+// How far the hand's fingertip may be from the point that it shows, for the finger to be on the hand that points
+// there: a sliding hand leaves the thing at once, so this is its first few frames.
+constexpr double Pointing_Slack = 30;
+// How far round its finger a touch counts as one on the hand.
+constexpr double Finger_Margin = Scene_Frame::Finger_Breadth / 2;
+// How far from a thing the hand's fingertip may point at it: some hands point at its top from a little above.
+constexpr double Hint_Reach = 50;
+
+double Distance_To_Way(Vec2 Point, Vec2 From, Vec2 To)
 {
-    // The hand's pointing finger, at its usual half size, and a little more.
-    constexpr double Finger_Length = 45;
-    Rect Reach = Thing.box_in(Stage);
-    Reach.height += Finger_Length;
-    return Touches(Reach);
+    const Vec2 Way = To - From;
+    const double Length_Squared = Way.x * Way.x + Way.y * Way.y;
+    const Vec2 Off = Point - From;
+    const double Along =
+        Length_Squared == 0 ? 0 : std::clamp((Off.x * Way.x + Off.y * Way.y) / Length_Squared, 0.0, 1.0);
+    return (Point - (From + Way * Along)).length();
 }
 
-Sprite* Scene_Frame::First_To_Take(std::span<Sprite* const> Things) const
+double Distance_To_Box(Vec2 Point, const Rect& Box)
 {
-    const auto Found = std::ranges::find_if(Things, [this](const Sprite* Each) { return Can_Take(*Each); });
-    return Found == Things.end() ? nullptr : *Found;
+    const double Dx = std::max({Box.x - Point.x, 0.0, Point.x - Box.right()});
+    const double Dy = std::max({Box.y - Point.y, 0.0, Point.y - Box.top()});
+    return std::hypot(Dx, Dy);
+}
+
+// The design space with the margins that a wider or taller screen adds.
+Rect On_Screen()
+{
+    return {-Max_Gap_WIDTH, -Max_Gap_HEIGHT, Design_Size.width + 2 * Max_Gap_WIDTH,
+            Design_Size.height + 2 * Max_Gap_HEIGHT};
+}
+
+} // namespace
+
+bool Scene_Frame::Is_On_Hand_Between(Vec2 From, Vec2 To) const
+{
+    if (!Hand)
+        return false;
+    const std::optional<Vec2> Tip = Hand->Drawn_Tip();
+    return Tip && Distance_To_Way(*Tip, From, To) <= Pointing_Slack &&
+           Hand->Distance_From_Finger(Finger.point) <= Finger_Margin;
+}
+
+bool Scene_Frame::Is_On_Hand_Pointing_At(const Node& Thing, Vec2 Hint) const
+{
+    const Rect Box = Thing.box_in(Stage);
+    return Thing.shown() && Box.meets(On_Screen()) && Distance_To_Box(Hint, Box) <= Hint_Reach && Is_On_Hand_At(Hint);
+}
+
+bool Scene_Frame::Touches(const Rect& Zone, Vec2 Hint) const
+{
+    return Touches(Zone) || (Distance_To_Box(Hint, Zone) <= Hint_Reach && Is_On_Hand_At(Hint));
+}
+
+std::optional<std::size_t> Scene_Frame::Choose_Among(std::span<const Offer> Offers) const
+{
+    // Best first: on the hand's finger itself, which is drawn over everything; on a thing's picture; a little beside
+    // the hand's finger; in a thing's margin.
+    enum Reach
+    {
+        Margin,
+        Beside_Hand,
+        Drawn,
+        On_Hand,
+    };
+    const auto Reach_Of = [this](const Offer& Each) -> std::optional<Reach> {
+        if (Each.Hint && Is_On_Hand_Pointing_At(*Each.Thing, *Each.Hint))
+            return Hand->Distance_From_Finger(Finger.point) == 0 ? On_Hand : Beside_Hand;
+        if (Each.Thing->is_drawn_under(Finger.point))
+            return Drawn;
+        if (Each.Thing->is_under(Finger.point))
+            return Margin;
+        return std::nullopt;
+    };
+    std::vector<std::optional<Reach>> Reaches;
+    std::ranges::transform(Offers, std::back_inserter(Reaches), Reach_Of);
+    const auto Best = std::ranges::max_element(Reaches);
+    if (Best == Reaches.end() || !*Best)
+        return std::nullopt;
+
+    std::vector<std::size_t> Held;
+    for (std::size_t Each = 0; Each < Offers.size(); ++Each)
+        if (Reaches[Each] == *Best)
+            Held.push_back(Each);
+    if (**Best == Drawn) {
+        // The last of them in drawing order is in front.
+        std::size_t Front = Held.back();
+        Stage.visit([&](Node& Visited) {
+            for (const std::size_t Each : Held)
+                if (Offers[Each].Thing == &Visited)
+                    Front = Each;
+        });
+        return Front;
+    }
+    return *std::ranges::min_element(Held, {}, [&](std::size_t Each) {
+        return (Offers[Each].Thing->screen_box().middle() - Finger.point).length();
+    });
+}
+
+Sprite* Scene_Frame::Thing_To_Take(std::span<Sprite* const> Things, const Node* Pointed, Vec2 Hint) const
+{
+    const auto Taken = Choose(
+        Things, [](const Sprite* Each) { return Is_Ready(*Each); }, std::identity{}, Pointed, Hint);
+    return Taken == Things.end() ? nullptr : *Taken;
 }
 
 void Scene_Frame::Drag_Within(Node& Thing, const Rect& Range) const

@@ -5,7 +5,11 @@
 #include "shell/effects/Hand_Indication.h"
 #include "shell/hud/Setting_Panel.h"
 
+#include <functional>
+#include <optional>
+#include <ranges>
 #include <span>
+#include <vector>
 
 namespace tindrel {
 
@@ -43,28 +47,74 @@ public:
     // The finger is in its box, whichever parent it has and whether or not it is shown.
     bool Touches(const Node& Thing) const { return Thing.is_under(Finger.point); }
     bool Touches(const Rect& Zone) const { return Zone.contains(Touch_Pos()); }
-    // The same, or on the hand that points at it from Hint: a child touches the hand's fingertip and finger as
-    // often as the thing itself, and the tip may be on the thing's very edge.
-    bool Touches(const Node& Thing, Vec2 Hint) const { return Touches(Thing) || Touches(Fingertip_Round(Hint)); }
-    bool Touches(const Rect& Zone, Vec2 Hint) const { return Touches(Zone) || Touches(Fingertip_Round(Hint)); }
-    // Where a touch counts as one on the hand's fingertip and finger, round the point that it shows.
-    static Rect Fingertip_Round(Vec2 Hint) { return Rect::around(Hint, {60, 60}); }
-    // As Touches, with the box reaching up over the finger of a hand that points down at the top of the thing.
-    bool Touches_Under_Hand(const Node& Thing) const;
-    // The finger is on it, and it is visible and at rest.
-    bool Can_Take(const Node& Thing) const { return Touches(Thing) && Thing.visible() && !Thing.busy(); }
-    bool Can_Take(const Node& Thing, Vec2 Hint) const
-    {
-        return Touches(Thing, Hint) && Thing.visible() && !Thing.busy();
-    }
-    // The finger is where the hand's way ends, as near as a child aims: 20 units short of it or beyond, and a little
-    // up the hand's finger.
-    bool Is_At_Hand_End(Vec2 End) const { return Touches(Rect::around(End, {80, 80})); }
+
+    // A child's fingertip on the screen, in design units, and what it covers round the touch: for a tool held a
+    // little away from the finger, what passes under the finger counts too.
+    static constexpr double Finger_Breadth = 50;
+    Rect Fingertip_Area() const { return Rect::around(Touch_Pos(), {Finger_Breadth, Finger_Breadth}); }
+
+    // The one rule for a touch on the hand. A child touches the hand's fingertip and finger as often as the thing
+    // that it points at, and lands a little beside them: so a touch on its pointing finger, or within half a
+    // fingertip of it, counts while the hand is drawn with its fingertip at Tip. A hand that is hidden, faded or
+    // already gone far on its way counts for nothing.
+    bool Is_On_Hand_At(Vec2 Tip) const { return Is_On_Hand_Between(Tip, Tip); }
+    // The same for a hand that swings to and fro, anywhere on its swing.
+    bool Is_On_Hand_Between(Vec2 From, Vec2 To) const;
+    // The rule beside it, for letting go where the hand's way ends: as near as a child aims, 20 units short of it or
+    // beyond, and a little up the hand's finger.
+    bool Is_At_Way_End(Vec2 End) const { return Touches(Rect::around(End, {80, 80})); }
+
+    // The finger is on the thing, or on the hand that points at it from Hint. The hand counts only while the thing
+    // is shown and lies at Hint: not while it is hidden, still off the screen or on its way in.
+    bool Touches(const Node& Thing, Vec2 Hint) const { return Touches(Thing) || Is_On_Hand_Pointing_At(Thing, Hint); }
+    bool Touches(const Rect& Zone, Vec2 Hint) const;
+    bool Is_On_Hand_Pointing_At(const Node& Thing, Vec2 Hint) const;
+
+    // It is visible and at rest.
+    static bool Is_Ready(const Node& Thing) { return Thing.visible() && !Thing.busy(); }
+    // The finger is on it, and it is ready.
+    bool Can_Take(const Node& Thing) const { return Touches(Thing) && Is_Ready(Thing); }
+    bool Can_Take(const Node& Thing, Vec2 Hint) const { return Touches(Thing, Hint) && Is_Ready(Thing); }
     // As Can_Take, for a tool that is white when it is its turn.
     bool Can_Take_Tool(const Node& Tool) const { return Can_Take(Tool) && Tool.colour() == white; }
     bool Can_Take_Tool(const Node& Tool, Vec2 Hint) const { return Can_Take(Tool, Hint) && Tool.colour() == white; }
-    // The first of them that can be taken, or none.
-    Sprite* First_To_Take(std::span<Sprite* const> Things) const;
+
+    // One of several things that a touch may take, and where the hand points at it, if it does.
+    struct Offer
+    {
+        const Node* Thing;
+        std::optional<Vec2> Hint{};
+    };
+    // Which of them a touch takes, where boxes that are wider than their pictures lie over one another. What is drawn
+    // under the finger wins: the hand's finger, which is drawn over all, takes what it points at; then the frontmost
+    // thing whose picture is there; then what the hand points at, for a touch just beside its finger. Where only
+    // margins hold the finger, the nearest middle wins. The order of the list decides nothing. None when nothing
+    // holds the finger.
+    std::optional<std::size_t> Choose_Among(std::span<const Offer> Offers) const;
+    // The same over a range of things, of those for which May_Take holds; Node_Of finds each one's node. The hand may
+    // point at one of them from Hint. Gives the range's end for none.
+    struct Always
+    {
+        bool operator()(const auto&) const { return true; }
+    };
+    template <std::ranges::forward_range Things, class Test = Always, class Projection = std::identity>
+    auto Choose(Things&& All, Test May_Take = {}, Projection Node_Of = {}, const Node* Pointed = nullptr,
+                Vec2 Hint = {}) const
+    {
+        std::vector<Offer> Offers;
+        std::vector<std::ranges::iterator_t<Things>> Places;
+        for (auto Each = std::ranges::begin(All); Each != std::ranges::end(All); ++Each) {
+            if (!May_Take(*Each))
+                continue;
+            const Node& Thing = As_Node(std::invoke(Node_Of, *Each));
+            Offers.push_back({&Thing, &Thing == Pointed ? std::optional(Hint) : std::nullopt});
+            Places.push_back(Each);
+        }
+        const std::optional<std::size_t> Chosen = Choose_Among(Offers);
+        return Chosen ? Places[*Chosen] : std::ranges::end(All);
+    }
+    // Of the things that are ready, the one that a touch takes, or none.
+    Sprite* Thing_To_Take(std::span<Sprite* const> Things, const Node* Pointed = nullptr, Vec2 Hint = {}) const;
     // Moves the thing as far as the finger has just moved, but not out of the range.
     void Drag_Within(Node& Thing, const Rect& Range) const;
 
@@ -93,6 +143,8 @@ public:
 private:
     void Start(Callback Began, Callback Moved, Callback Ended);
     bool Make_Way();
+    static const Node& As_Node(const Node& Thing) { return Thing; }
+    static const Node& As_Node(const Node* Thing) { return *Thing; }
 
     Touch Finger;
 };

@@ -19,24 +19,25 @@ struct Laundry : testing::Test
 
 TEST_F(Laundry, White_Cloth_Misses_The_Coloured_Basket_And_Each_Drop_Locks_Input_Briefly)
 {
-    const Vec2 Socks{559.79, 286.4};
+    // The shirt lies on top of the white pile.
+    const Vec2 Shirt{560.64, 300.9};
     const auto Lock_Time = [&] {
         const Seconds Dropped = Kid.Time();
         Kid.Wait_For_Scene("Cloth_Wash_View");
         return Kid.Time() - Dropped;
     };
     Kid.Wait(1.2);
-    Kid.Tap(Socks);
+    Kid.Tap(Shirt);
     EXPECT_EQ(Kid.Heard("Tap_Button.mp3"), 0) << "taken while the basket slid in";
     Kid.Wait(1.3);
 
-    Kid.Drag(Socks, {480, 270});
+    Kid.Drag(Shirt, {480, 270});
     EXPECT_NEAR(Lock_Time(), 0.21, 0.03);
-    EXPECT_EQ(Kid.See("CWM_Floor_Cloth_6.png")->At, Socks);
+    EXPECT_EQ(Kid.See("CWM_Floor_Cloth_4.png")->At, Shirt);
 
-    Kid.Drag(Socks, {170, 270});
+    Kid.Drag(Shirt, {170, 270});
     EXPECT_NEAR(Lock_Time(), 0.31, 0.03);
-    EXPECT_TRUE(Kid.See("RCV_Toy_Basket_Up1.png")->Box.contains(Kid.See("CWM_Floor_Cloth_6.png")->At));
+    EXPECT_TRUE(Kid.See("RCV_Toy_Basket_Up1.png")->Box.contains(Kid.See("CWM_Floor_Cloth_4.png")->At));
 }
 
 TEST_F(Laundry, A_Cloth_Rises_Once_And_Goes_Into_The_Drum_Before_The_Finger_Lifts)

@@ -66,6 +66,26 @@ TEST_F(School_Bag, Stays_Open_While_The_Last_Thing_Is_Held_And_Then_Shuts_For_Go
     Kid.Wait_For_Scene("Sandwich_View", 2.1);
 }
 
+// The things' boxes are wider than their pictures and overlap on the shelf, but a press takes the one drawn under
+// the finger, or the one whose middle is nearest: never a neighbour, whatever the order of the list.
+TEST_F(School_Bag, A_Press_On_A_Things_Middle_Or_Beside_It_Takes_That_Thing)
+{
+    const auto Taken = [&] {
+        std::vector<int> Numbers;
+        for (int Number = 1; Number <= std::ssize(Shelf); ++Number)
+            if (Kid.Peek("SBPV_Item_" + std::to_string(Number) + ".png").Opacity == 0)
+                Numbers.push_back(Number);
+        return Numbers;
+    };
+    for (int Number = 1; Number <= std::ssize(Shelf); ++Number)
+        for (const double Aside : {-8.0, 0.0, 8.0}) {
+            Kid.Down(Shelf[Number - 1] + Vec2{Aside, 0});
+            EXPECT_EQ(Taken(), std::vector{Number}) << "at " << Aside << " beside thing " << Number;
+            Kid.Up();
+            Kid.Wait(0.4);
+        }
+}
+
 // She touches the hand far up its finger, down and to the right of the things it points at, and lets go short of the
 // bag or beyond it.
 TEST(School_Bag_Roughly, Is_Packed_By_A_Child_Who_Aims_Roughly)
@@ -90,10 +110,9 @@ TEST_P(A_Thin_Thing_Alone, Is_Taken_Twenty_Units_From_Its_Middle)
     Kid.Wait(0.7);
     Kid.Drag(Hook, Bag);
     Kid.Tap(Bag);
-    // A little right of each middle, for the pencil's box reaches the crayon's middle, and the first one wins.
     for (int Other = 1; Other <= std::ssize(Shelf); ++Other)
         if (Other != Number) {
-            Kid.Drag(Shelf[Other - 1] + Vec2{8, 0}, Bag);
+            Kid.Drag(Shelf[Other - 1], Bag);
             Kid.Wait(0.4);
         }
     const auto On_Shelf = [](const Seen& Each) { return Each.At.y > 700; };

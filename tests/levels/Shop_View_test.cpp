@@ -1,5 +1,6 @@
 #include "tests/support/play.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -127,6 +128,34 @@ TEST_P(Shops_With_An_Arrow, Sell_Each_Thing_Once_And_Then_She_Leaves)
     EXPECT_FALSE(Kid.See("Mom_Dressup.json"));
     EXPECT_FALSE(Kid.See(GetParam().Goods));
     EXPECT_EQ(Kid.Heard("View_Done_Particle.mp3"), 1);
+}
+
+// The groceries stand close, with boxes wider than their pictures, yet a press on one's middle or beside it takes that
+// one. She presses while the hand is faded, for a press on the hand takes what it points at.
+TEST(Food_Shop, A_Press_On_A_Things_Middle_Or_Beside_It_Takes_That_Thing)
+{
+    Headless_Options Options = At_Level(1, "Food_Collection_View");
+    Options.Sub_Level = 3;
+    Child Kid{Options};
+    ASSERT_TRUE(Kid.Wait_For_Hand(6));
+    // The wish's bubble shows one of them again, in front.
+    std::vector<Seen> Shelf;
+    for (const Seen& Each : Kid.See_All("FCV_Food_Item_*"))
+        if (std::ranges::none_of(Shelf, [&](const Seen& Other) { return Other.File == Each.File; }))
+            Shelf.push_back(Kid.Peek(Each.File));
+    ASSERT_EQ(Shelf.size(), 28);
+    for (const Seen& Thing : Shelf)
+        for (const double Aside : {-8.0, 0.0, 8.0}) {
+            ASSERT_TRUE(Kid.Wait_Until([&] { return !Kid.Hand(); }, 3));
+            Kid.Down(Thing.Middle() + Vec2{Aside, 0});
+            std::vector<std::string> Taken;
+            for (const Seen& Each : Shelf)
+                if (!Kid.Peek(Each.File).Shown)
+                    Taken.push_back(Each.File);
+            EXPECT_EQ(Taken, std::vector{Thing.File}) << "at " << Aside << " beside its middle";
+            Kid.Up();
+            Kid.Wait(0.4);
+        }
 }
 
 constexpr Shop_Case Fruit{"Fruit_Collection_View", 2, "FCV_Item_*", 12, 7, 1};
