@@ -162,7 +162,7 @@ void Juice_View::onTouchesBegan()
             Take_Jug();
         break;
     default:
-        if (const Ingredient Due = Due_Ingredient(); Frame.Touches(*Due.Source, Due.Place + Above_Source))
+        if (const Ingredient Due = Due_Ingredient(); Frame.Can_Take(*Due.Source, Due.Place + Above_Source))
             Click_Common_Action(*Due.Source, Due.In_Hand);
     }
 }

@@ -65,9 +65,16 @@ void Report_End()
         analytics().log_event(Screen_Name() + "_End");
 }
 
+// A button that is drawn can be pressed.
+bool Is_Live(const Sprite* Button)
+{
+    return Button->shown() && Button->opacity() > 0;
+}
+
+// A press takes a live button that is not still answering the press before.
 bool Takes(const Sprite* Button, Vec2 Point)
 {
-    return Button->is_under(Point) && Button->visible() && !Button->busy();
+    return Is_Live(Button) && Button->is_under(Point) && !Button->busy();
 }
 
 } // namespace
@@ -98,7 +105,7 @@ bool Setting_Panel::init()
 
     // A press on a button is that button's alone: the scene behind must not take what lies under it as well.
     on_touch({.began = [this](const Touch& Finger) {
-        const bool On_A_Button = Has_Button_Under(Finger.point);
+        const bool On_A_Button = Live_Button_Under(Finger.point) != nullptr;
         onTouchesBegan(Finger.point);
         return On_A_Button;
     }});
@@ -184,31 +191,37 @@ void Setting_Panel::onTouchesBegan(Vec2 Point)
         Touch_Buttons(Point);
 }
 
-bool Setting_Panel::Has_Button_Under(Vec2 Point) const
+// The closed fan lies under the cog, which comes first.
+Sprite* Setting_Panel::Live_Button_Under(Vec2 Point) const
 {
-    return std::ranges::any_of(
-        std::array<const Sprite*, 6>{Settings_Button, Menu_Button, Music_Switch, Sound_Switch, Next_Arrow, Back_Arrow},
-        [&](const Sprite* Button) { return Button->shown() && Button->opacity() > 0 && Button->is_under(Point); });
+    for (Sprite* Button : {Settings_Button, Menu_Button, Music_Switch, Sound_Switch, Next_Arrow, Back_Arrow})
+        if (Is_Live(Button) && Button->is_under(Point))
+            return Button;
+    return nullptr;
 }
 
 void Setting_Panel::Touch_Buttons(Vec2 Point)
 {
-    if (Takes(Settings_Button, Point)) {
+    // The next arrow pulses for as long as it waits.
+    Sprite* const Pressed = Live_Button_Under(Point);
+    if (!Pressed || (Pressed != Next_Arrow && Pressed->busy()))
+        return;
+    if (Pressed == Settings_Button) {
         Settings_Button->run(Pulse(), wait(0.33));
         audio().play("Tap_Button.mp3");
         MenuAnimation();
-    } else if (Takes(Menu_Button, Point)) {
+    } else if (Pressed == Menu_Button) {
         Menu_Button->run(Pulse());
         audio().play("Tap_Button.mp3");
         Open_Exit_Popup();
-    } else if (Takes(Music_Switch, Point)) {
+    } else if (Pressed == Music_Switch) {
         Press_Music_Switch(*Music_Switch, Level_Music_Volume);
-    } else if (Takes(Sound_Switch, Point)) {
+    } else if (Pressed == Sound_Switch) {
         Press_Sound_Switch(*Sound_Switch);
-    } else if (Next_Arrow->is_under(Point) && Next_Arrow->visible() && Next_Arrow->opacity() == 255) {
+    } else if (Pressed == Next_Arrow) {
         Step_To_Next_Number();
         Press_Arrow(*Next_Arrow);
-    } else if (Takes(Back_Arrow, Point)) {
+    } else if (Pressed == Back_Arrow) {
         --Sub_Selected_Level;
         Press_Arrow(*Back_Arrow);
     }

@@ -41,7 +41,8 @@ private:
 
     void onTouchesBegan(Vec2 Point);
     void Touch_Buttons(Vec2 Point);
-    bool Has_Button_Under(Vec2 Point) const;
+    // The button of the corner, the fan or the arrows that a press there is for, if any.
+    Sprite* Live_Button_Under(Vec2 Point) const;
     void Touch_Complete_Popup(Vec2 Point);
     void onKeyReleased(Key Released);
 

@@ -14,10 +14,10 @@ struct Juice : testing::Test
     Child Kid{At_Level(3, "Juice_View")};
 };
 
-TEST_F(Juice, Fruit_Taken_Before_Its_Hint_Drops_Only_At_The_Jug_And_Only_Once)
+TEST_F(Juice, Fruit_Taken_As_Soon_As_The_Bowl_Is_In_Drops_Only_At_The_Jug_And_Only_Once)
 {
     Kid.Tap(Top_Of_Jug);
-    Kid.Wait(0.8);
+    Kid.Wait(1);
     Kid.Down(Bowl);
     Kid.Slide_To(Bowl + Vec2{0, 20}, 1);
     EXPECT_EQ(Kid.Hand(), Top_Of_Jug);
@@ -35,6 +35,25 @@ TEST_F(Juice, Fruit_Taken_Before_Its_Hint_Drops_Only_At_The_Jug_And_Only_Once)
     Kid.Wait(1.2);
     EXPECT_TRUE(Kid.See("JV_Fruit_1.png"));
     EXPECT_TRUE(Kid.See("JV_Bowl_Fruit_2.png"));
+}
+
+// Where the hand will point at the fruit counts for nothing while the bowl is still coming in past the screen's edge.
+TEST_F(Juice, Fruit_Is_Not_Taken_Where_Its_Hint_Will_Point_Before_The_Bowl_Is_In)
+{
+    const Vec2 Hint{512.85, 493.41};
+    Kid.Tap(Top_Of_Jug);
+    ASSERT_TRUE(Kid.Wait_Until([&] { return !Kid.Peek_All("JV_Bowl_Fruit_1.png").empty(); }, 1));
+    const auto Bowl_Edge = [&] { return Kid.Peek("JV_Bowl_Fruit_1.png").Box.right(); };
+    while (Bowl_Edge() > 640) {
+        const double Edge = Bowl_Edge();
+        Kid.Down(Hint);
+        ASSERT_TRUE(Kid.Holds_Nothing()) << "taken with the bowl's edge at " << Edge;
+        Kid.Up();
+    }
+    ASSERT_TRUE(Kid.Wait_For_Hand(1));
+    EXPECT_EQ(Kid.Hand(), Hint);
+    Kid.Down(Hint);
+    EXPECT_FALSE(Kid.Holds_Nothing());
 }
 
 TEST_F(Juice, Blender_Cannot_Be_Stopped_Before_The_Juice_Is_Made)

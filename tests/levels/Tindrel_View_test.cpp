@@ -36,6 +36,24 @@ struct Newborn : testing::Test
     }
 };
 
+// Until the plate has come in, where the hand will point at the clean diaper counts for nothing; then one diaper lies
+// on the plate, and no second one shows.
+TEST_F(Newborn, The_Clean_Diaper_Is_Not_Taken_Before_Its_Plate_Comes_In)
+{
+    Play_Until_Frame(Kid, [&] { return Kid.Praises() == 1; });
+    Kid.Up();
+    const Vec2 Hint{135, 180};
+    for (const Seconds Landed = Kid.Time(); Kid.Time() < Landed + 0.9;) {
+        Kid.Down(Hint);
+        EXPECT_TRUE(Kid.Holds_Nothing()) << Kid.Time() - Landed << " s after the dirty diaper landed";
+        Kid.Up();
+    }
+    ASSERT_TRUE(Kid.Wait_For_Hand(2));
+    EXPECT_EQ(Kid.Hand(), Hint);
+    EXPECT_EQ(Kid.See_All("TDV_Diaper_panel.png").size(), 1);
+    EXPECT_FALSE(Kid.See("TDV_Diaper_mOVE.png"));
+}
+
 TEST_F(Newborn, Misses_Go_Back_And_Tabs_And_Socks_Keep_Their_Order)
 {
     Kid.Wait(1.5);
