@@ -19,18 +19,18 @@ struct Stage_Entry
 
 // From the blood pressure to the curtain.
 constexpr Stage_Entry Stages[]{
-    {{{124.59, 395}}, Vec2{178.35, 483.52}},      {{{124.59, 388}}, Vec2{182.61, 731.84}},
-    {{{128, 390}}, Vec2{430.93, 566.29}},         {{{555, 917}}, Vec2{419.84, 570.56}},
-    {{{130, 907.62}, -60}, Vec2{186.03, 466.45}}, {{{611.84, 608.1}, -240}},
+    {{{124.59, 395}}, Vec2{178.35, 483.52}}, {{{124.59, 388}}, Vec2{182.61, 731.84}},
+    {{{128, 390}}, Vec2{430.93, 566.29}},    {{{555, 917}}, Vec2{419.84, 570.56}},
+    {{{30, 785}, 30}, Vec2{186.03, 466.45}}, {{{611.84, 608.1}, -240}},
 };
 constexpr Hint Switch_Hint{{133.97, 310}};
 
 constexpr Rect Machine_Zone{50, 266, 200, 200};
 constexpr Rect Switch_Zone{120, 285, 100, 100};
 constexpr Rect Belly_Zone{372, 537, 50, 50};
-// Each holds its thing and the finger of the hand that points at it: the probe from above and the bag from its right.
+// The probe with its holder.
 constexpr Rect Probe_Zone{520, 811, 246, 200};
-constexpr Rect Drip_Zone{55, 820, 135, 155};
+constexpr Rect Drip_Zone{0, 758, 62, 130};
 constexpr Rect Curtain_Zone{550, 400, 100, 300};
 // The hand swings to and fro over the gel on the belly.
 constexpr Vec2 Rub_Swing_From{352.43, 587.62};
@@ -49,7 +49,12 @@ struct Pose
 constexpr Pose Cuff_On_Arm{"MDV_Bp_Machine_2.png", {239.79, 253.97}};
 constexpr Pose Mask_At_Rest{"MDV_Oxigen_Mask.png", {421.55, 66.24}};
 constexpr Pose Mask_On_Face{"MDV_Oxigen_Mask_Use.png", {297.81, 490.34}};
-constexpr Pose Tube_At_Rest{"MDV_Drip_Fold.png", {63.15, 690.02}};
+// The drip hangs beside the bed's head and below the settings' row, so that a press on the bag is never one on a
+// button: the corner's and the fan's buttons stand above y 895.
+constexpr Vec2 Hook_Place{52.05, 840};
+constexpr Vec2 Bag_Place{26, 822};
+constexpr double Bag_Scale = 0.5;
+constexpr Pose Tube_At_Rest{"MDV_Drip_Fold.png", {31, 622}};
 constexpr Pose Tube_On_Arm{"MDV_Drip_Run.png", {149.33, 625.17}};
 
 constexpr Vec2 Mom_Place{261, 605};
@@ -127,8 +132,8 @@ void Mom_Doctor_View::Create_Machine()
 
 void Mom_Doctor_View::Create_Drip()
 {
-    Add_Prop(*this, "MDV_Glucose_Hook.png", {52.05, 986.98});
-    Sprite* const Bag = Add_Prop(*this, "MDV_Glucose_Bottle.png", {84.48, 896.53});
+    Add_Prop(*this, "MDV_Glucose_Hook.png", Hook_Place);
+    Sprite* const Bag = Add_Prop(*this, "MDV_Glucose_Bottle.png", Bag_Place, {.Scale = Bag_Scale});
     Glucose_Level = Add_Fill(*Bag, "MDV_Glucose.png", Vec2{59.73, 127.68}, {.Scale = Item_Scale, .Z = -1});
     Glucose_Level->set_percent(100);
     Drip_Tube = Add_Prop(*this, Tube_At_Rest.File, Tube_At_Rest.Place);
@@ -252,9 +257,9 @@ void Mom_Doctor_View::Touch_Apparatus()
         Take_Gel_Bottle();
     else if (Gel_State == Gel_Step::Poured && Touches_Belly_Gel())
         Proxy.Pick_Up(*Belly_Gel, "TDV_Spread_oil_Rub_Hand.png", {.Hides_Item = false});
-    else if (Current == Sonography && Frame.Touches(Probe_Zone))
+    else if (Current == Sonography && Frame.Touches(Probe_Zone, Stages[Sonography - Blood_Pressure].Start.Point))
         Sonography_Machine_Tool();
-    else if (Current == Glucose && Frame.Touches(Drip_Zone))
+    else if (Current == Glucose && Frame.Touches(Drip_Zone, Stages[Glucose - Blood_Pressure].Start.Point))
         Gluclose_Tool();
     else if (Current == Drawing_Curtain && Frame.Touches(Curtain_Zone))
         Curtain_Action();

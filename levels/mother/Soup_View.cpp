@@ -14,8 +14,9 @@ constexpr Vec2 Vegetables_Place{523.95, 431.46};
 constexpr Vec2 Shaker_Place{550, 400};
 constexpr Vec2 Bowl_Place{500, 431.46};
 constexpr Vec2 Shower_Place{237.23, 602.98};
-// The knob, and the finger of the hand that points down at it.
-constexpr Rect Knob_Zone{100, 310, 70, 115};
+// The knob with its rim, and where the hand points down at it.
+constexpr Rect Knob_Zone{100, 310, 70, 61};
+constexpr Vec2 Knob_Hint{137.39, 375};
 constexpr double Stove_Scale = Item_Scale * 0.8;
 
 struct Tool_Entry
@@ -130,7 +131,7 @@ void Soup_View::Step_On_At_Once()
 void Soup_View::Indication_Show()
 {
     if (Knobs_Turn())
-        Soup_Hand->Tap({137.39, 375}, 0, From_Above);
+        Soup_Hand->Tap(Knob_Hint, 0, From_Above);
     else if (Step == Stir)
         Soup_Hand->Swing({279.04, 583.36}, {108.37, 558.61}, 0.3);
     else
@@ -153,7 +154,7 @@ void Soup_View::onTouchesBegan()
 {
     if (PopupOpen || Step_Done || Proxy.Busy())
         return;
-    if (Knobs_Turn() && Frame.Touches(Knob_Zone))
+    if (Knobs_Turn() && Frame.Touches(Knob_Zone, Knob_Hint))
         Turn_Knob();
     else if (Tools[Step] && Frame.Touches(*Tools[Step], Tool_Table[Step].Place + Tool_Table[Step].To_Hint))
         Click_Common_Action(*Tools[Step], Tool_Table[Step].In_Hand);

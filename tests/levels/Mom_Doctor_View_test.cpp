@@ -10,7 +10,7 @@ constexpr Vec2 On_Switch{150, 310};
 constexpr Vec2 On_Bottle{123, 349};
 constexpr Vec2 On_Belly{420, 570};
 constexpr Vec2 On_Probe{586, 900};
-constexpr Vec2 On_Drip{100, 865};
+constexpr Vec2 On_Drip{30, 820};
 constexpr Vec2 On_Curtain{600, 600};
 
 struct Doctor : testing::Test
@@ -173,8 +173,9 @@ TEST(Doctor_Hints, Start_Their_Step_At_A_Tap_Up_The_Hands_Finger_Or_Anywhere_On_
         {"gel bottle", 2, {128, 390}},
         {"probe", 3, {555, 917}},
         {"probe's holder", 3, {555, 917}, Vec2{562, 826}},
-        {"drip", 4, {130, 907.62}},
-        {"drip bag's port", 4, {130, 907.62}, Vec2{88, 830}},
+        {"drip", 4, {30, 785}},
+        {"drip bag's port", 4, {30, 785}, Vec2{30, 768}},
+        {"drip bag's top", 4, {30, 785}, Vec2{30, 880}},
     };
     for (const Case& Each : Cases) {
         Child Kid{At_Level(6)};
@@ -183,6 +184,25 @@ TEST(Doctor_Hints, Start_Their_Step_At_A_Tap_Up_The_Hands_Finger_Or_Anywhere_On_
         const int Taps = Kid.Heard("Tap_Button.mp3");
         Kid.Tap(Each.On_Thing.value_or(Kid.On_Hand(Each.Hint)));
         EXPECT_EQ(Kid.Heard("Tap_Button.mp3"), Taps + 1) << Each.What;
+    }
+}
+
+// No part of the drip bag lies under a button of the corner or of the open fan, on any screen, so that a press on
+// the bag never opens the settings.
+TEST(Doctor_Drip, Hangs_Clear_Of_The_Settings_Buttons)
+{
+    for (const Size Window : {Size{640, 1136}, Size{1080, 2640}, Size{1536, 2048}}) {
+        Headless_Options Options = At_Level(6);
+        Options.Window = Window;
+        Child Kid{Options};
+        Kid.Wait(1);
+        Kid.Tap(Kid.See("Settings.png").value().At);
+        Kid.Wait(1);
+        const Rect Bag = Kid.See("MDV_Glucose_Bottle.png").value().Box;
+        for (const char* Button : {"Settings.png", "MenuBtn.png", "BT_O*"})
+            for (const Seen& Each : Kid.See_All(Button))
+                EXPECT_FALSE(Each.Box.meets(Bag))
+                    << Each.File << " on a window of " << Window.width << " x " << Window.height;
     }
 }
 
