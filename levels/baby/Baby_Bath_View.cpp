@@ -204,20 +204,20 @@ void Baby_Bath_View::Pop_Bubbles()
     Pop_Bubble_In(*Wand_Bubbles, Wand_Bubble_Count);
 }
 
-// Pops the newest of those under the finger.
+// Pops the one under the finger.
 bool Baby_Bath_View::Pop_Bubble_In(const Node& Bubbles, int Newest_Tag)
 {
-    for (int Tag = Newest_Tag; Tag >= First_Bubble; --Tag) {
-        Node* const Bubble = Bubbles.child_with_tag(Tag);
-        if (!Bubble || !Frame.Touches(*Bubble))
-            continue;
-        audio().play("BBV_Bubble_Pop_SFX.mp3");
-        BridgeClass::Vibrate(40);
-        Particle_Use(*this, "BBV_Bubble_Blast_Particle.plist", 0, Bubble->position(), 2, 4);
-        Bubble->remove();
-        return true;
-    }
-    return false;
+    const std::vector<Node*> All = Bubbles.children();
+    const auto Under = Frame.Choose(
+        All, [Newest_Tag](const Node* Each) { return Each->tag() >= First_Bubble && Each->tag() <= Newest_Tag; });
+    if (Under == All.end())
+        return false;
+    Node* const Bubble = *Under;
+    audio().play("BBV_Bubble_Pop_SFX.mp3");
+    BridgeClass::Vibrate(40);
+    Particle_Use(*this, "BBV_Bubble_Blast_Particle.plist", 0, Bubble->position(), 2, 4);
+    Bubble->remove();
+    return true;
 }
 
 void Baby_Bath_View::Send_First_Bubble_Up(Seconds Time)

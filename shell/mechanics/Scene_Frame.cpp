@@ -101,13 +101,14 @@ std::optional<std::size_t> Scene_Frame::Choose_Among(std::span<const Offer> Offe
         On_Hand,
     };
     const auto Reach_Of = [this](const Offer& Each) -> std::optional<Reach> {
+        std::optional<Reach> Best;
         if (Each.Hint && Is_On_Hand_Pointing_At(*Each.Thing, *Each.Hint))
-            return Hand->Distance_From_Finger(Finger.point) == 0 ? On_Hand : Beside_Hand;
+            Best = Hand->Distance_From_Finger(Finger.point) == 0 ? On_Hand : Beside_Hand;
         if (Each.Thing->is_drawn_under(Finger.point))
-            return Drawn;
+            return std::max(Best.value_or(Drawn), Drawn);
         if (Each.Thing->is_under(Finger.point))
-            return Margin;
-        return std::nullopt;
+            return std::max(Best.value_or(Margin), Margin);
+        return Best;
     };
     std::vector<std::optional<Reach>> Reaches;
     std::ranges::transform(Offers, std::back_inserter(Reaches), Reach_Of);

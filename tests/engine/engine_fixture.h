@@ -8,21 +8,35 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <utility>
 
 namespace tindrel::engine_test {
 
 using Lines = std::vector<std::string>;
 
-// Its pictures are text files that hold a width and a height.
+// Drawn only within a rectangle of its pixels, when it is given one.
+struct FakePicture final : Picture
+{
+    std::optional<Rect> drawn;
+
+    bool is_drawn_at(Vec2 pixel) const override { return !drawn || drawn->contains(pixel); }
+};
+
+// Its pictures are text files that hold a width and a height, and may go on with the rectangle that is drawn.
 struct FakeCanvas final : Canvas
 {
     Size pixel_size() const override { return {640, 1136}; }
 
     PicturePtr load_picture(const std::string& path) override
     {
-        auto picture = std::make_shared<Picture>();
-        return std::ifstream(path) >> picture->size.width >> picture->size.height ? picture : nullptr;
+        auto picture = std::make_shared<FakePicture>();
+        std::ifstream file(path);
+        if (!(file >> picture->size.width >> picture->size.height))
+            return nullptr;
+        if (Rect part; file >> part.x >> part.y >> part.width >> part.height)
+            picture->drawn = part;
+        return picture;
     }
 
     PicturePtr render_text(const std::string&, const std::string& font_path, const TextStyle&) override

@@ -44,6 +44,30 @@ TEST_F(EngineNodes, ABoxCountsWhenHiddenButNotAtScaleZero)
     EXPECT_FALSE(child->screen_box().contains({300, 400}));
 }
 
+// Its box is 100 x 50 about (300, 400); only the left 40 pixels of its picture are drawn.
+TEST_F(EngineNodes, APictureIsDrawnUnderAPointOnlyWhereItsPixelsAre)
+{
+    write("Left.png", "100 50 0 0 40 50");
+    Sprite* const thing = scene().add<Sprite>(0, "Left.png");
+    thing->set_position({300, 400});
+    const auto drawn = [&] {
+        std::vector<bool> at;
+        for (const Vec2 point : {Vec2{260, 400}, Vec2{340, 400}, Vec2{299, 424}, Vec2{400, 400}})
+            at.push_back(thing->is_drawn_under(point));
+        return at;
+    };
+    EXPECT_EQ(drawn(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_TRUE(thing->is_under({340, 400})) << "the margin is still in its box";
+    thing->set_flipped(true);
+    EXPECT_EQ(drawn(), (std::vector<bool>{false, true, false, false}));
+    thing->set_flipped(false);
+    thing->set_rotation(180);
+    EXPECT_EQ(drawn(), (std::vector<bool>{false, true, false, false}));
+    thing->set_scale(0);
+    EXPECT_EQ(drawn(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(add_box(scene(), {300, 400})->is_drawn_under({340, 400})) << "a picture that cannot tell is all drawn";
+}
+
 TEST_F(EngineNodes, DrawsByZThenByOrderOfAddingAndPassesOnOnlyVisibility)
 {
     Sprite* parent = add_box(scene(), {300, 400});

@@ -112,6 +112,24 @@ TEST(OffscreenCanvas, KeepsAPictureInItsPlaceWithoutItsMarginsAndAfterMakingRoom
     EXPECT_EQ(decoded, 3);
 }
 
+// Counted from the bottom-left corner. A faint shadow is not part of what is drawn.
+TEST(OffscreenCanvas, TellsWhichPixelsOfAPictureAreDrawn)
+{
+    const auto source = [] {
+        sdl::Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_RGBA32));
+        const SDL_Rect square{10, 0, 20, 20}, shadow{60, 30, 20, 20};
+        SDL_FillRect(pixels.get(), &square, SDL_MapRGBA(pixels->format, 255, 0, 0, 255));
+        SDL_FillRect(pixels.get(), &shadow, SDL_MapRGBA(pixels->format, 0, 0, 0, 40));
+        return pixels;
+    };
+    const PicturePtr picture = sdl::make_picture({100, 50}, source);
+    std::vector<bool> drawn;
+    for (const Vec2 pixel : {Vec2{15, 45}, Vec2{15, 5}, Vec2{70, 10}, Vec2{-1, 45}, Vec2{15, 50}})
+        drawn.push_back(picture->is_drawn_at(pixel));
+    EXPECT_EQ(drawn, (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_FALSE(sdl::make_picture({100, 50}, [] { return sdl::Surface{}; })->is_drawn_at({15, 45}));
+}
+
 TEST(OffscreenCanvas, RefusesDamagedPicturesAndFonts)
 {
     const Scratch_Folder folder;
