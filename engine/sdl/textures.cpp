@@ -18,28 +18,62 @@ constexpr double budget_bytes = 28 << 20;
 constexpr std::size_t most_threads = 4;
 
 // Below this a pixel is a soft edge or a faint shadow, and no part of the thing.
-constexpr Uint8 drawn_alpha = 64;
+constexpr Uint32 drawn_alpha = 64;
 
-// Which pixels are drawn, row by row from the top.
+Uint32* row_of(SDL_Surface& pixels, int y)
+{
+    return static_cast<Uint32*>(pixels.pixels) + y * (pixels.pitch / 4);
+}
+
+// Which pixels of a picture are drawn, within its clip rectangle, a bit for each square of `step` pixels, row by row
+// from the top. No finger aims closer, and it is made in a quarter of the time of one bit a pixel.
 struct Coverage
 {
-    int width = 0;
-    int height = 0;
-    std::vector<bool> drawn;
+    static constexpr int step = 2;
+
+    SDL_Rect part{};
+    int height = 0; // of the whole picture
+    int columns = 0;
+    int rows = 0;
+    std::size_t words_per_row = 0;
+    std::vector<std::uint64_t> bits;
+
+    bool at(Vec2 pixel) const
+    {
+        const int x = static_cast<int>(std::floor(pixel.x)) - part.x;
+        const int y = height - 1 - static_cast<int>(std::floor(pixel.y)) - part.y;
+        if (x < 0 || y < 0 || x >= part.w || y >= part.h)
+            return false;
+        const int column = x / step, row = y / step;
+        return (bits[static_cast<std::size_t>(row) * words_per_row + static_cast<std::size_t>(column) / 64] >>
+                (column % 64)) &
+               1;
+    }
 };
 
-Coverage coverage_of(const SDL_Surface* pixels)
+// Each square counts as drawn when its first pixel is.
+Coverage coverage_of(SDL_Surface* pixels)
 {
     if (!pixels)
         return {};
-    Coverage result{pixels->w, pixels->h, std::vector<bool>(static_cast<std::size_t>(pixels->w) * pixels->h)};
-    for (int y = 0; y < pixels->h; ++y)
-        for (int x = 0; x < pixels->w; ++x) {
-            Uint8 red, green, blue, alpha;
-            SDL_GetRGBA(static_cast<const Uint32*>(pixels->pixels)[y * (pixels->pitch / 4) + x], pixels->format, &red,
-                        &green, &blue, &alpha);
-            result.drawn[static_cast<std::size_t>(y) * pixels->w + x] = alpha >= drawn_alpha;
-        }
+    const SDL_Rect part = pixels->clip_rect;
+    Coverage result;
+    result.part = part;
+    result.height = pixels->h;
+    result.columns = (part.w + Coverage::step - 1) / Coverage::step;
+    result.rows = (part.h + Coverage::step - 1) / Coverage::step;
+    result.words_per_row = (static_cast<std::size_t>(result.columns) + 63) / 64;
+    result.bits.resize(result.words_per_row * result.rows);
+    const Uint32 alpha_mask = pixels->format->Amask;
+    const Uint32 least_alpha = drawn_alpha << pixels->format->Ashift;
+    for (int row = 0; row < result.rows; ++row) {
+        const Uint32* pixel = row_of(*pixels, part.y + row * Coverage::step) + part.x;
+        std::uint64_t* word = &result.bits[static_cast<std::size_t>(row) * result.words_per_row];
+        for (int column = 0; column < result.columns; ++column)
+            word[column / 64] |=
+                static_cast<std::uint64_t>((pixel[column * Coverage::step] & alpha_mask) >= least_alpha)
+                << (column % 64);
+    }
     return result;
 }
 
@@ -48,18 +82,11 @@ struct LazyPicture final : Picture
     PixelSource source;
     std::function<void()> on_damage;
     std::shared_ptr<Patch> patch = std::make_shared<Patch>();
-    // Decoded when first asked, for only the few pictures that a finger has been on need it.
+    // Made when it is first decoded for drawing, or when first asked, for a finger may be on it before it is drawn.
+    // It outlasts the texture.
     mutable std::optional<Coverage> coverage;
 
-    bool is_drawn_at(Vec2 pixel) const override
-    {
-        if (!coverage)
-            coverage = coverage_of(source().get());
-        const int x = static_cast<int>(std::floor(pixel.x));
-        const int y = coverage->height - 1 - static_cast<int>(std::floor(pixel.y));
-        return x >= 0 && y >= 0 && x < coverage->width && y < coverage->height &&
-               coverage->drawn[static_cast<std::size_t>(y) * coverage->width + x];
-    }
+    bool is_drawn_at(Vec2 pixel) const override;
 };
 
 const LazyPicture& lazy(const Picture& picture)
@@ -70,11 +97,6 @@ const LazyPicture& lazy(const Picture& picture)
 double bytes_of(const Picture& picture)
 {
     return picture.size.width * picture.size.height * 4;
-}
-
-Uint32* row_of(SDL_Surface& pixels, int y)
-{
-    return static_cast<Uint32*>(pixels.pixels) + y * (pixels.pitch / 4);
 }
 
 // With an empty pixel all round, so that its edges are filtered as they are in the whole picture.
@@ -105,6 +127,15 @@ Surface clipped(Surface pixels)
     return pixels;
 }
 
+bool LazyPicture::is_drawn_at(Vec2 pixel) const
+{
+    if (!coverage) {
+        const Surface pixels = clipped(source());
+        coverage = coverage_of(pixels.get());
+    }
+    return coverage->at(pixel);
+}
+
 } // namespace
 
 PicturePtr make_picture(Size size, PixelSource source, std::function<void()> on_damage)
@@ -119,11 +150,22 @@ PicturePtr make_picture(Size size, PixelSource source, std::function<void()> on_
 void decode_all(std::vector<const Picture*> pictures, const std::function<void(const Picture&, Surface)>& take)
 {
     std::ranges::sort(pictures, std::greater(), [](const Picture* picture) { return bytes_of(*picture); });
-    std::vector<std::packaged_task<Surface()>> jobs;
-    std::vector<std::pair<const Picture*, std::future<Surface>>> awaited;
+    struct Decoded
+    {
+        Surface pixels;
+        std::optional<Coverage> coverage;
+    };
+    std::vector<std::packaged_task<Decoded()>> jobs;
+    std::vector<std::pair<const Picture*, std::future<Decoded>>> awaited;
     for (const Picture* picture : pictures)
-        awaited.emplace_back(picture,
-                             jobs.emplace_back([picture] { return clipped(lazy(*picture).source()); }).get_future());
+        awaited.emplace_back(picture, jobs.emplace_back([picture, known = lazy(*picture).coverage.has_value()] {
+                                              Surface pixels = clipped(lazy(*picture).source());
+                                              std::optional<Coverage> coverage;
+                                              if (!known)
+                                                  coverage = coverage_of(pixels.get());
+                                              return Decoded{std::move(pixels), std::move(coverage)};
+                                          })
+                                          .get_future());
 
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> workers;
@@ -137,9 +179,13 @@ void decode_all(std::vector<const Picture*> pictures, const std::function<void(c
 
     while (!awaited.empty()) {
         awaited.front().second.wait_for(std::chrono::milliseconds(1));
-        for (auto& [picture, pixels] : awaited)
-            if (pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-                take(*picture, pixels.get());
+        for (auto& [picture, decoded] : awaited)
+            if (decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+                Decoded done = decoded.get();
+                if (done.coverage)
+                    lazy(*picture).coverage = std::move(done.coverage);
+                take(*picture, std::move(done.pixels));
+            }
         std::erase_if(awaited, [](const auto& each) { return !each.second.valid(); });
     }
 }
