@@ -15,6 +15,21 @@ Rect Rect::joined(const Rect& other) const
     return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
 }
 
+double Rect::distance_to(Vec2 point) const
+{
+    return std::hypot(std::max({x - point.x, 0.0, point.x - right()}), std::max({y - point.y, 0.0, point.y - top()}));
+}
+
+double distance_to_segment(Vec2 point, Vec2 from, Vec2 to)
+{
+    const Vec2 way = to - from;
+    const Vec2 off = point - from;
+    const double length_squared = way.x * way.x + way.y * way.y;
+    const double along =
+        length_squared == 0 ? 0 : std::clamp((off.x * way.x + off.y * way.y) / length_squared, 0.0, 1.0);
+    return (point - (from + way * along)).length();
+}
+
 Transform Transform::placing(Vec2 pivot, Vec2 scale, double rotation, Vec2 position)
 {
     const double radians = rotation * std::numbers::pi / 180;

@@ -64,7 +64,12 @@ struct Rect
     }
 
     Rect joined(const Rect& other) const;
+    // 0 inside it.
+    double distance_to(Vec2 point) const;
 };
+
+// From a point to the nearest point of the line between two others.
+double distance_to_segment(Vec2 point, Vec2 from, Vec2 to);
 
 struct Colour
 {

@@ -15,16 +15,6 @@ constexpr Vec2 Finger_Tip{11.7, 191.9};
 constexpr Vec2 Finger_Knuckle{61.8, 125.5};
 constexpr double Finger_Radius = 18.7;
 
-double Distance_To_Segment(Vec2 Point, Vec2 A, Vec2 B)
-{
-    const Vec2 Way = B - A;
-    const double Length_Squared = Way.x * Way.x + Way.y * Way.y;
-    const double Along = Length_Squared == 0
-                             ? 0
-                             : std::clamp(((Point - A).x * Way.x + (Point - A).y * Way.y) / Length_Squared, 0.0, 1.0);
-    return (Point - (A + Way * Along)).length();
-}
-
 Action Park()
 {
     return sequence(fade_out(0), place(Parking_Spot));
@@ -51,7 +41,7 @@ double Hand_Indication::Distance_From_Finger(Vec2 Screen_Point) const
 {
     const Transform To_Screen = Hand_Sprite->to_screen();
     const double Breadth = (To_Screen(Vec2{Finger_Radius, 0}) - To_Screen(Vec2{})).length();
-    return std::max(0.0, Distance_To_Segment(Screen_Point, To_Screen(Finger_Tip), To_Screen(Finger_Knuckle)) - Breadth);
+    return std::max(0.0, distance_to_segment(Screen_Point, To_Screen(Finger_Tip), To_Screen(Finger_Knuckle)) - Breadth);
 }
 
 void Hand_Indication::HideHand()

@@ -43,23 +43,6 @@ constexpr double Finger_Margin = Scene_Frame::Finger_Breadth / 2;
 // How far from a thing the hand's fingertip may point at it: some hands point at its top from a little above.
 constexpr double Hint_Reach = 50;
 
-double Distance_To_Way(Vec2 Point, Vec2 From, Vec2 To)
-{
-    const Vec2 Way = To - From;
-    const double Length_Squared = Way.x * Way.x + Way.y * Way.y;
-    const Vec2 Off = Point - From;
-    const double Along =
-        Length_Squared == 0 ? 0 : std::clamp((Off.x * Way.x + Off.y * Way.y) / Length_Squared, 0.0, 1.0);
-    return (Point - (From + Way * Along)).length();
-}
-
-double Distance_To_Box(Vec2 Point, const Rect& Box)
-{
-    const double Dx = std::max({Box.x - Point.x, 0.0, Point.x - Box.right()});
-    const double Dy = std::max({Box.y - Point.y, 0.0, Point.y - Box.top()});
-    return std::hypot(Dx, Dy);
-}
-
 // The design space with the margins that a wider or taller screen adds.
 Rect On_Screen()
 {
@@ -74,19 +57,19 @@ bool Scene_Frame::Is_On_Hand_Between(Vec2 From, Vec2 To) const
     if (!Hand)
         return false;
     const std::optional<Vec2> Tip = Hand->Drawn_Tip();
-    return Tip && Distance_To_Way(*Tip, From, To) <= Pointing_Slack &&
+    return Tip && distance_to_segment(*Tip, From, To) <= Pointing_Slack &&
            Hand->Distance_From_Finger(Finger.point) <= Finger_Margin;
 }
 
 bool Scene_Frame::Is_On_Hand_Pointing_At(const Node& Thing, Vec2 Hint) const
 {
     const Rect Box = Thing.box_in(Stage);
-    return Thing.shown() && Box.meets(On_Screen()) && Distance_To_Box(Hint, Box) <= Hint_Reach && Is_On_Hand_At(Hint);
+    return Thing.shown() && Box.meets(On_Screen()) && Box.distance_to(Hint) <= Hint_Reach && Is_On_Hand_At(Hint);
 }
 
 bool Scene_Frame::Touches(const Rect& Zone, Vec2 Hint) const
 {
-    return Touches(Zone) || (Distance_To_Box(Hint, Zone) <= Hint_Reach && Is_On_Hand_At(Hint));
+    return Touches(Zone) || (Zone.distance_to(Hint) <= Hint_Reach && Is_On_Hand_At(Hint));
 }
 
 std::optional<std::size_t> Scene_Frame::Choose_Among(std::span<const Offer> Offers) const
